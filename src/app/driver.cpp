@@ -1,0 +1,168 @@
+#include "app/driver.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/paths.h"
+#include "app/script.h"
+#include "app/script_runner.h"
+#include "app/platform_glue.h"
+#include "game_registry.h"
+#include "platform/core/registry.h"
+#include "platform/input/input.h"
+
+namespace rc {
+
+namespace {
+void registerEverything() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    registerPlatformClasses(ClassRegistry::global());
+    registerGameClasses(ClassRegistry::global());
+}
+
+std::string defaultPrefsPath() {
+    char* base = SDL_GetPrefPath("ragclash", "ragclash");
+    if (!base) return "ragclash-prefs.json";
+    std::string p = std::string(base) + "prefs.json";
+    SDL_free(base);
+    return p;
+}
+}  // namespace
+
+std::optional<LoadError> startSession(Session& s) {
+    registerEverything();
+    const Options& o = s.options;
+    s.world = std::make_unique<World>(o.seed);
+    World& w = *s.world;
+    s.content = std::make_unique<Content>(o.content.empty() ? std::string(RC_DEFAULT_CONTENT_DIR) : o.content);
+    Project project;
+    if (auto err = s.content->loadProject(project)) return err;
+    w.setProject(project);
+    w.setContent(s.content.get());
+
+    auto warn = [&w](const std::string& m) { w.log().warning(m); };
+    if (!o.prefs.empty())
+        s.prefs = std::make_unique<Preferences>(Preferences::open(o.prefs, warn));
+    else if (o.headless)
+        s.prefs = std::make_unique<Preferences>(Preferences::inMemory());
+    else
+        s.prefs = std::make_unique<Preferences>(Preferences::open(defaultPrefsPath(), warn));
+    w.setPrefs(s.prefs.get());
+    w.service<Input>().setScreenSize({static_cast<float>(o.width), static_cast<float>(o.height)});
+    configurePlatformServices(s);
+
+    std::string scene = o.scene;
+    char* end = nullptr;
+    long index = std::strtol(scene.c_str(), &end, 10);
+    if (!scene.empty() && *end == 0) {
+        if (index < 0 || index >= static_cast<long>(project.scenes.size()))
+            return LoadError{"--scene", "", fmt::format("there is no scene number {}", index)};
+        scene = project.scenes[static_cast<size_t>(index)];
+    } else if (project.sceneIndex(scene) < 0) {
+        return LoadError{"--scene", "", fmt::format("there is no scene named '{}'", scene)};
+    }
+    if (!w.loadSceneNow(scene)) return w.loadError();
+    applyMenuChoices(s);
+    return std::nullopt;
+}
+
+void applyMenuChoices(Session& s) {
+    const Options& o = s.options;
+    if (s.menuChoicesApplied || (!o.weapons && !o.arena && !o.healthBars && !o.aiVsAi)) return;
+    GameObject* gm = s.world->find("GameManager");
+    if (!gm || !gm->getByClass("GameManager")) return;
+    s.menuChoicesApplied = true;
+    auto set = [&](const char* field, const nlohmann::json& v) {
+        if (auto err = writePath(*s.world, std::string("GameManager:GameManager.") + field, v))
+            s.world->log().warning("Could not apply a command-line choice: " + *err);
+    };
+    if (o.weapons) set("weaponB", o.weapons->first), set("weaponR", o.weapons->second);
+    if (o.arena) set("map", *o.arena);
+    if (o.healthBars) set("HealthBar", *o.healthBars);
+}
+
+int runHeadless(Session& s) {
+    const Options& o = s.options;
+    std::vector<ScriptAction> actions;
+    if (!o.script.empty()) {
+        std::ifstream in(o.script, std::ios::binary);
+        if (!in) {
+            std::cerr << "ragclash: cannot read the script " << o.script << "\n";
+            return 2;
+        }
+        std::stringstream ss;
+        ss << in.rdbuf();
+        if (auto err = parseScript(ss.str(), actions)) {
+            std::cerr << fmt::format("ragclash: {} line {}: {}\n", o.script, err->line, err->message);
+            return 2;
+        }
+    }
+    std::ofstream dumpFile;
+    std::ostream* dump = &std::cout;
+    if (o.dump != "-") {
+        dumpFile.open(o.dump, std::ios::binary | std::ios::trunc);
+        if (!dumpFile) {
+            std::cerr << "ragclash: cannot write the dump file " << o.dump << "\n";
+            return 2;
+        }
+        dump = &dumpFile;
+    }
+    ScriptRunner runner(*s.world, actions, *dump, o.script);
+    World& w = *s.world;
+    bool screenshotPending = !o.screenshot.empty();
+    auto screenshotDue = [&] { return screenshotPending && static_cast<long>(w.time().stepCount) == o.screenshotAt; };
+    for (;;) {
+        if (screenshotDue()) {
+            std::string err;
+            if (!takeScreenshot(s, err)) {
+                std::cerr << "ragclash: screenshot failed: " << err << "\n";
+                return 2;
+            }
+            screenshotPending = false;
+        }
+        long step = static_cast<long>(w.time().stepCount);
+        if (o.steps && step >= *o.steps) break;
+        if (!o.steps && !screenshotPending && runner.finished() && !o.script.empty()) break;
+        if (!o.steps && !screenshotPending && o.script.empty() && !o.screenshot.empty()) break;
+        if (auto err = runner.applyUpTo(step)) {
+            std::cerr << "ragclash: " << *err << "\n";
+            return 2;
+        }
+        if (runner.quitRequested()) break;
+        w.frame(w.time().fixedDeltaTime);
+        if (w.loadError()) {
+            std::cerr << "ragclash: content error: " << w.loadError()->text() << "\n";
+            return 3;
+        }
+        applyMenuChoices(s);
+    }
+    dump->flush();
+    return 0;
+}
+
+int runMain(int argc, char** argv) {
+    Session s;
+    bool helpOnly = false;
+    if (auto msg = parseOptions(argc, argv, s.options, helpOnly)) {
+        (helpOnly ? std::cout : std::cerr) << *msg << (helpOnly ? "" : "\n");
+        return helpOnly ? 0 : 2;
+    }
+    if (auto err = startSession(s)) {
+        if (s.options.headless || !s.world) {
+            std::cerr << "ragclash: content error: " << err->text() << "\n";
+            return err->file == "--scene" ? 2 : 3;
+        }
+        s.world->setLoadError(*err);  // the window shows it
+    }
+    if (s.options.headless) return runHeadless(s);
+    return runWindowSession(s);
+}
+
+}  // namespace rc

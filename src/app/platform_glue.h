@@ -1,0 +1,22 @@
+#pragma once
+// Where the driver meets the platform services: languages and adverts, taps, screenshots, the window.
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "platform/core/math.h"
+
+namespace rc {
+
+struct Session;
+class World;
+class GameObject;
+
+void configurePlatformServices(Session& s);
+void applyAdsAction(World& world, const nlohmann::json& ads);
+// Screen point (pixels, origin bottom left) over the centre of the object's collider.
+std::optional<Vec2> tapScreenPoint(World& world, GameObject& object, std::string& error);
+bool takeScreenshot(Session& s, std::string& error);
+int runWindowSession(Session& s);
+
+}  // namespace rc

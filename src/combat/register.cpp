@@ -1,0 +1,7 @@
+#include "platform/core/registry.h"
+
+namespace rc {
+
+void registerCombatClasses(ClassRegistry&) {}
+
+}  // namespace rc

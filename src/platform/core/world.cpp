@@ -1,0 +1,335 @@
+#include "platform/core/world.h"
+
+#include <algorithm>
+
+#include "platform/core/content.h"
+#include "platform/prefs/preferences.h"
+
+namespace rc {
+
+std::string LoadError::text() const {
+    std::string t = file;
+    if (!jsonPath.empty()) t += " at " + jsonPath;
+    return t + ": " + message;
+}
+
+World::World(uint64_t seed) : random_(seed) {}
+
+World::~World() {
+    // Tear down in scene order with the usual hooks, before services go away.
+    for (GameObject* r : roots(true)) destroy(r);
+    flushDestroys();
+    serviceOrder_.clear();
+    services_.clear();
+}
+
+void World::setProject(Project p) {
+    project_ = std::move(p);
+    time_.fixedDeltaTime = project_.fixedDeltaTime;
+}
+
+Preferences& World::prefs() {
+    if (prefs_) return *prefs_;
+    if (!ownPrefs_) ownPrefs_ = std::make_unique<Preferences>(Preferences::inMemory());
+    return *ownPrefs_;
+}
+
+void World::addService(std::type_index t, std::unique_ptr<Service> s) {
+    Service* raw = s.get();
+    services_.emplace(t, std::move(s));
+    serviceOrder_.push_back(raw);
+    std::stable_sort(serviceOrder_.begin(), serviceOrder_.end(),
+                     [](Service* a, Service* b) { return a->order() < b->order(); });
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::createObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject* o = objects_.back().get();
+    if (parent) {
+        o->parent_ = parent;
+        parent->children_.push_back(o);
+        o->isTemplate_ = parent->isTemplate_;
+    }
+    o->activeInHierarchy_ = o->activeSelf_ && !o->isTemplate_ && (!parent || parent->activeInHierarchy_);
+    return o;
+}
+
+std::vector<GameObject*> World::roots(bool includeTemplates) const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (!o->parent_ && (includeTemplates || !o->isTemplate_)) out.push_back(o.get());
+    return out;
+}
+
+GameObject* World::find(std::string_view name) const {
+    if (name.find('/') != std::string_view::npos) {
+        GameObject* o = findPath(name);
+        return o && o->activeInHierarchy_ ? o : nullptr;
+    }
+    for (auto& o : objects_)
+        if (o->activeInHierarchy_ && o->name == name) return o.get();
+    return nullptr;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+    for (auto& o : objects_)
+        if (o->activeInHierarchy_ && o->tag == tag) return o.get();
+    return nullptr;
+}
+
+GameObject* World::findPath(std::string_view path) const {
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (auto& o : objects_) {
+        if (o->parent_ || o->isTemplate_ || o->name != first) continue;
+        if (slash == std::string_view::npos) return o.get();
+        if (GameObject* c = o->findChild(path.substr(slash + 1))) return c;
+    }
+    return nullptr;
+}
+
+void World::keepAcrossLoads(GameObject* object) {
+    if (object) object->root()->keepAcrossLoads_ = true;
+}
+
+void World::markTemplate(GameObject& root, bool isTemplate) {
+    auto walk = [&](auto& self, GameObject* o) -> void {
+        o->isTemplate_ = isTemplate;
+        for (GameObject* c : o->children_) self(self, c);
+    };
+    walk(walk, &root);
+    root.refreshActive(root.parent_ ? root.parent_->activeInHierarchy_ : true);
+}
+
+void World::layerChanged(GameObject& object) {
+    for (Service* s : serviceOrder_) s->layerChanged(object);
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void World::componentAdded(Component& c) {
+    if (c.isBehaviour()) behaviours_.push_back(static_cast<Behaviour*>(&c));
+    if (!building_) activationChanged(c.gameObject());
+}
+
+void World::notifyEnable(Component& c) {
+    c.enableNotified_ = true;
+    c.onEnable();
+}
+
+void World::notifyDisable(Component& c) {
+    c.enableNotified_ = false;
+    c.onDisable();
+}
+
+// Brings every component of the object in line with its active and enabled flags: awake on the first
+// activation, then enable or disable. Hooks may add components; the index loop sees them too.
+void World::activationChanged(GameObject& o) {
+    if (building_) return;
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        if (!o.activeInHierarchy_) {
+            if (c.enableNotified_) notifyDisable(c);
+            continue;
+        }
+        if (!c.awoken_) {
+            c.awoken_ = true;
+            c.awake();
+            if (!o.activeInHierarchy_) continue;  // awake deactivated its own object
+        }
+        if (c.enabled_ && !c.enableNotified_)
+            notifyEnable(c);
+        else if (!c.enabled_ && c.enableNotified_)
+            notifyDisable(c);
+    }
+}
+
+void World::wake(GameObject& root) {
+    std::vector<GameObject*> order;
+    auto walk = [&](auto& self, GameObject* o) -> void {
+        order.push_back(o);
+        for (GameObject* c : o->children_) self(self, c);
+    };
+    walk(walk, &root);
+    Handle<GameObject> keep;
+    for (GameObject* o : order) {
+        keep = o;
+        if (keep && o->activeInHierarchy_) activationChanged(*o);
+    }
+}
+
+void World::startPending() {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
+            b->started_ = true;
+            b->start();
+        }
+    }
+}
+
+// ---------------------------------------------------------------- destruction
+
+void World::destroy(GameObject* object) {
+    if (!object || object->pendingDestroy_) return;
+    auto mark = [](auto& self, GameObject* o) -> void {
+        o->pendingDestroy_ = true;
+        for (GameObject* c : o->children_) self(self, c);
+    };
+    mark(mark, object);
+    destroyQueue_.push_back(object);
+}
+
+void World::destroy(Component* component) {
+    if (!component) return;
+    if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), component) ==
+        componentDestroyQueue_.end())
+        componentDestroyQueue_.push_back(component);
+}
+
+void World::flushDestroys() {
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto comps = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (Component* c : comps) {
+            if (c->gameObject().pendingDestroy_) continue;  // goes with its object
+            if (c->enableNotified_) notifyDisable(*c);
+            if (c->awoken_) c->onDestroy();
+        }
+        for (Component* c : comps) {
+            if (c->gameObject().pendingDestroy_) continue;
+            if (c->isBehaviour()) std::erase(behaviours_, static_cast<Behaviour*>(c));
+            std::erase_if(c->gameObject().components_, [c](auto& p) { return p.get() == c; });
+        }
+
+        auto batch = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        std::vector<GameObject*> doomed;
+        for (GameObject* root : batch) {
+            auto walk = [&](auto& self, GameObject* o) -> void {
+                doomed.push_back(o);
+                for (GameObject* c : o->children_) self(self, c);
+            };
+            walk(walk, root);
+        }
+        std::sort(doomed.begin(), doomed.end());
+        doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
+        // Hooks in scene order.
+        std::vector<GameObject*> ordered;
+        for (auto& o : objects_)
+            if (std::binary_search(doomed.begin(), doomed.end(), o.get())) ordered.push_back(o.get());
+        for (GameObject* o : ordered)
+            for (size_t i = 0; i < o->components_.size(); ++i) {
+                Component& c = *o->components_[i];
+                if (c.enableNotified_) notifyDisable(c);
+                if (c.awoken_) {
+                    c.awoken_ = false;
+                    c.onDestroy();
+                }
+            }
+        for (GameObject* o : ordered) {
+            if (o->parent_ && !std::binary_search(doomed.begin(), doomed.end(), o->parent_))
+                std::erase(o->parent_->children_, o);
+        }
+        std::erase_if(behaviours_, [&](Behaviour* b) {
+            return std::binary_search(doomed.begin(), doomed.end(), &b->gameObject());
+        });
+        std::erase_if(objects_, [&](auto& o) { return std::binary_search(doomed.begin(), doomed.end(), o.get()); });
+    }
+}
+
+// ---------------------------------------------------------------- the loop
+
+void World::step() {
+    startPending();
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n && i < behaviours_.size(); ++i)
+        if (behaviours_[i]->isActiveAndEnabled()) behaviours_[i]->fixedUpdate();
+    for (Service* s : serviceOrder_) s->physicsStep(time_.fixedDeltaTime);
+    flushDestroys();
+    time_.time += time_.fixedDeltaTime;
+    ++time_.stepCount;
+}
+
+void World::frame(float realDeltaSeconds) {
+    constexpr int kMaxStepsPerFrame = 8;  // beyond this the game slows down rather than spiralling
+    time_.unscaledTime += realDeltaSeconds;
+    for (Service* s : serviceOrder_) s->frameBegin();
+
+    float scaled = realDeltaSeconds * time_.timeScale;
+    accumulator_ += scaled;
+    int steps = 0;
+    while (accumulator_ + 1e-7 >= time_.fixedDeltaTime && steps < kMaxStepsPerFrame) {
+        step();
+        accumulator_ -= time_.fixedDeltaTime;
+        ++steps;
+    }
+    if (steps == kMaxStepsPerFrame) accumulator_ = std::min<double>(accumulator_, time_.fixedDeltaTime);
+    time_.deltaTime = scaled;
+
+    scheduler_.runDue(time_.time, log_);
+    startPending();
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n && i < behaviours_.size(); ++i)
+        if (behaviours_[i]->isActiveAndEnabled()) behaviours_[i]->update();
+    n = behaviours_.size();
+    for (size_t i = 0; i < n && i < behaviours_.size(); ++i)
+        if (behaviours_[i]->isActiveAndEnabled()) behaviours_[i]->lateUpdate();
+    for (Service* s : serviceOrder_) s->frameEnd(scaled);
+    flushDestroys();
+    ++time_.frameCount;
+    applyPendingLoad();
+}
+
+// ---------------------------------------------------------------- scenes
+
+void World::loadScene(int index) {
+    if (index < 0 || index >= static_cast<int>(project_.scenes.size())) {
+        log_.error("Scene index " + std::to_string(index) + " is not in the project");
+        return;
+    }
+    pendingLoad_ = project_.scenes[static_cast<size_t>(index)];
+}
+
+void World::loadScene(const std::string& name) {
+    if (project_.sceneIndex(name) < 0) {
+        log_.error("Scene '" + name + "' is not in the project");
+        return;
+    }
+    pendingLoad_ = name;
+}
+
+void World::applyPendingLoad() {
+    if (!pendingLoad_) return;
+    std::string name = *pendingLoad_;
+    pendingLoad_.reset();
+    loadSceneNow(name);
+}
+
+void World::unloadScene() {
+    for (GameObject* r : roots(true))
+        if (!r->keepAcrossLoads_) destroy(r);
+    flushDestroys();
+    for (Service* s : serviceOrder_) s->sceneUnloaded();
+}
+
+bool World::loadSceneNow(const std::string& name) {
+    if (!content_) {
+        setLoadError({name, "", "no content folder"});
+        return false;
+    }
+    unloadScene();
+    activeScene_ = name;
+    if (auto err = content_->buildScene(name, *this)) {
+        log_.error(err->text());
+        setLoadError(*err);
+        return false;
+    }
+    flushDestroys();  // what the new scene's awake hooks removed (duplicates of kept objects) goes now
+    return true;
+}
+
+}  // namespace rc

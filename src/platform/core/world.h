@@ -1,0 +1,182 @@
+#pragma once
+// The world: every live object in scene order, the services (physics, input, drawing, sound), the
+// clock, the random source, the log, the scheduler and the scenes. One frame and one physics step are
+// laid out in frame() and step().
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/project.h"
+#include "platform/core/random.h"
+#include "platform/core/scheduler.h"
+#include "platform/core/time.h"
+
+namespace rc {
+
+class Content;
+class Preferences;
+
+// A host service living beside the objects. Services are created on first use and called in the
+// phases of the frame and the step, in ascending order().
+class Service {
+public:
+    virtual ~Service() = default;
+    virtual int order() const { return 0; }
+    virtual void frameBegin() {}            // input
+    virtual void physicsStep(float) {}      // after the fixed-step hooks
+    virtual void frameEnd(float) {}         // after the after-frame hooks (particles, sound clean-up)
+    virtual void sceneUnloaded() {}
+    virtual void layerChanged(GameObject&) {}
+};
+
+struct LoadError {
+    std::string file;
+    std::string jsonPath;
+    std::string message;
+    std::string text() const;
+};
+
+class World {
+public:
+    explicit World(uint64_t seed = 1);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // --- objects ---
+    // A new active root object (or child of `parent`), at the end of scene order.
+    GameObject* createObject(std::string name, GameObject* parent = nullptr);
+    // Clones an object tree with every component's fields; references inside the tree point into the
+    // clone. The clone is live (never a template) and wakes at once if active.
+    GameObject* instantiate(GameObject& original, std::optional<Vec3> position = {},
+                            std::optional<float> rotation = {}, GameObject* parent = nullptr);
+    // Destroyed at the end of the current step or frame; handles read empty from then on.
+    void destroy(GameObject* object);
+    void destroy(Component* component);
+    void keepAcrossLoads(GameObject* object);
+
+    // First active object with that name, in scene order; "a/b" is a path from a root object.
+    GameObject* find(std::string_view name) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    GameObject* findPath(std::string_view path) const;  // active or not
+    template <class T>
+    std::vector<T*> findAll(bool includeInactive = true, bool includeTemplates = false) const {
+        std::vector<T*> out;
+        for (auto& o : objects_) {
+            if (o->isTemplate_ && !includeTemplates) continue;
+            if (!includeInactive && !o->activeInHierarchy_) continue;
+            for (auto& c : o->components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        return out;
+    }
+    template <class T>
+    T* findFirst(bool includeInactive = false) const {
+        for (auto& o : objects_) {
+            if (o->isTemplate_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+            if (auto* t = o->get<T>()) return t;
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    std::vector<GameObject*> roots(bool includeTemplates = false) const;
+
+    // --- the loop ---
+    void frame(float realDeltaSeconds);
+    void step();
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Random& random() { return random_; }
+    Log& log() { return log_; }
+    Scheduler& scheduler() { return scheduler_; }
+
+    // --- scenes ---
+    const Project& project() const { return project_; }
+    void setProject(Project p);
+    void setContent(Content* content) { content_ = content; }
+    Content* content() const { return content_; }
+    const std::string& activeScene() const { return activeScene_; }
+    void setActiveSceneName(std::string name) { activeScene_ = std::move(name); }
+    void loadScene(int index);
+    void loadScene(const std::string& name);
+    // Loads now, replacing every object not kept across loads. Used at start-up and at frame end.
+    bool loadSceneNow(const std::string& name);
+    const std::optional<LoadError>& loadError() const { return loadError_; }
+    void setLoadError(LoadError e) { loadError_ = std::move(e); }
+
+    // --- preferences (owned by the app; a world without one gets an in-memory store) ---
+    Preferences& prefs();
+    void setPrefs(Preferences* prefs) { prefs_ = prefs; }
+
+    // --- services ---
+    template <class T>
+    T& service() {
+        auto it = services_.find(typeid(T));
+        if (it != services_.end()) return static_cast<T&>(*it->second);
+        auto s = std::make_unique<T>(*this);
+        T& ref = *s;
+        addService(typeid(T), std::move(s));
+        return ref;
+    }
+    template <class T>
+    T* findService() const {
+        auto it = services_.find(typeid(T));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    // --- used by the loader and the object model ---
+    // While building, new components do not wake; wake() then runs awake/enable for a finished tree.
+    void beginBuild() { ++building_; }
+    void endBuild() { --building_; }
+    bool building() const { return building_ > 0; }
+    void wake(GameObject& root);
+    void markTemplate(GameObject& root, bool isTemplate = true);
+    void layerChanged(GameObject& object);
+    void flushDestroys();
+    void componentAdded(Component& c);
+    void activationChanged(GameObject& object);
+
+private:
+    void addService(std::type_index t, std::unique_ptr<Service> s);
+    void startPending();
+    void unloadScene();
+    void destroyNow(GameObject& o);
+    void destroyComponentNow(Component& c);
+    void applyPendingLoad();
+    void notifyEnable(Component& c);
+    void notifyDisable(Component& c);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;  // scene order; null where destroyed until compacted
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    bool needsCompact_ = false;
+    int building_ = 0;
+
+    Time time_;
+    Random random_;
+    Log log_;
+    Scheduler scheduler_;
+    double accumulator_ = 0;
+
+    Project project_;
+    Content* content_ = nullptr;
+    std::string activeScene_;
+    std::optional<std::string> pendingLoad_;
+    std::optional<LoadError> loadError_;
+
+    Preferences* prefs_ = nullptr;
+    std::unique_ptr<Preferences> ownPrefs_;
+
+    std::map<std::type_index, std::unique_ptr<Service>> services_;
+    std::vector<Service*> serviceOrder_;
+};
+
+}  // namespace rc

@@ -1,0 +1,8 @@
+#include "platform/core/registry.h"
+#include "platform/input/stick_pad.h"
+
+namespace rc {
+
+void registerInputClasses(ClassRegistry& r) { r.add<StickPad>(); }
+
+}  // namespace rc

@@ -1,0 +1,7 @@
+#include "platform/core/registry.h"
+
+namespace rc {
+
+void registerSurvivalClasses(ClassRegistry&) {}
+
+}  // namespace rc

@@ -1,0 +1,16 @@
+#pragma once
+// Runs a program and collects what it printed.
+#include <string>
+#include <vector>
+
+namespace rc::test {
+
+struct ProcessResult {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+ProcessResult runProcess(const std::vector<std::string>& args);
+std::string writeTempFile(const std::string& name, const std::string& text);
+
+}  // namespace rc::test
