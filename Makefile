@@ -7,10 +7,12 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc)
 SOURCES = $(shell git ls-files -co --exclude-standard -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 2>/dev/null)
 
-.PHONY: deps play build test test-build format format-check bench clean
+.PHONY: deps play build test test-build format format-check bench fuzz clean
+
+FUZZ_DEBS := clang libclang-rt-14-dev
 
 deps:
-	@missing=""; for p in $(DEBS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	@missing=""; for p in $(DEBS) $(EXTRA_DEBS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
 	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $$missing; \
@@ -41,6 +43,19 @@ bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DRC_TESTS=OFF -DRC_BENCH=ON >/dev/null
 	cmake --build build/bench -j$(JOBS)
 	bash bench/run.sh build/bench
+
+FUZZ_SECONDS ?= 60
+fuzz:
+	$(MAKE) deps EXTRA_DEBS="$(FUZZ_DEBS)"
+	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DRC_TESTS=OFF -DRC_FUZZ=ON \
+	  -DCMAKE_CXX_FLAGS="-O1 -g -fsanitize=fuzzer-no-link,address,undefined" >/dev/null
+	cmake --build build/fuzz -j$(JOBS)
+	@for t in content script; do \
+	  mkdir -p build/fuzz/corpus/$$t; \
+	  echo "fuzzing $$t for $(FUZZ_SECONDS) s"; \
+	  ./build/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/$$t- \
+	    build/fuzz/corpus/$$t tests/fuzz/seeds/$$t || { echo "crash: keep the input in tests/fuzz/regressions/$$t"; exit 1; }; \
+	done
 
 clean:
 	rm -rf build

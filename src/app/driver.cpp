@@ -36,14 +36,14 @@ std::string defaultPrefsPath() {
 }
 }  // namespace
 
-std::optional<LoadError> startSession(Session& s) {
+std::optional<StartError> startSession(Session& s) {
     registerEverything();
     const Options& o = s.options;
     s.world = std::make_unique<World>(o.seed);
     World& w = *s.world;
     s.content = std::make_unique<Content>(o.content.empty() ? std::string(RC_DEFAULT_CONTENT_DIR) : o.content);
     Project project;
-    if (auto err = s.content->loadProject(project)) return err;
+    if (auto err = s.content->loadProject(project)) return StartError{3, err->text(), err};
     w.setProject(project);
     w.setContent(s.content.get());
 
@@ -56,19 +56,19 @@ std::optional<LoadError> startSession(Session& s) {
         s.prefs = std::make_unique<Preferences>(Preferences::open(defaultPrefsPath(), warn));
     w.setPrefs(s.prefs.get());
     w.service<Input>().setScreenSize({static_cast<float>(o.width), static_cast<float>(o.height)});
-    configurePlatformServices(s);
+    if (auto err = configurePlatformServices(s)) return StartError{2, *err, {}};
 
     std::string scene = o.scene;
     char* end = nullptr;
     long index = std::strtol(scene.c_str(), &end, 10);
     if (!scene.empty() && *end == 0) {
         if (index < 0 || index >= static_cast<long>(project.scenes.size()))
-            return LoadError{"--scene", "", fmt::format("there is no scene number {}", index)};
+            return StartError{2, fmt::format("--scene: there is no scene number {}", index), {}};
         scene = project.scenes[static_cast<size_t>(index)];
     } else if (project.sceneIndex(scene) < 0) {
-        return LoadError{"--scene", "", fmt::format("there is no scene named '{}'", scene)};
+        return StartError{2, fmt::format("--scene: there is no scene named '{}'", scene), {}};
     }
-    if (!w.loadSceneNow(scene)) return w.loadError();
+    if (!w.loadSceneNow(scene)) return StartError{3, w.loadError()->text(), w.loadError()};
     applyMenuChoices(s);
     return std::nullopt;
 }
@@ -155,11 +155,11 @@ int runMain(int argc, char** argv) {
         return helpOnly ? 0 : 2;
     }
     if (auto err = startSession(s)) {
-        if (s.options.headless || !s.world) {
-            std::cerr << "ragclash: content error: " << err->text() << "\n";
-            return err->file == "--scene" ? 2 : 3;
+        if (s.options.headless || err->exitCode == 2 || !s.world) {
+            std::cerr << "ragclash: " << (err->exitCode == 3 ? "content error: " : "") << err->message << "\n";
+            return err->exitCode;
         }
-        s.world->setLoadError(*err);  // the window shows it
+        s.world->setLoadError(*err->content);  // the window shows it
     }
     if (s.options.headless) return runHeadless(s);
     return runWindowSession(s);

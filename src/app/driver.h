@@ -20,8 +20,14 @@ struct Session {
     bool menuChoicesApplied = false;
 };
 
+struct StartError {
+    int exitCode;  // 2 bad arguments, 3 content error
+    std::string message;
+    std::optional<LoadError> content;
+};
+
 // Registers every class, reads the project, opens the preferences and loads the first scene.
-std::optional<LoadError> startSession(Session& s);
+std::optional<StartError> startSession(Session& s);
 // The menu choices given on the command line go into the game state as soon as it exists.
 void applyMenuChoices(Session& s);
 // Runs the headless driver; returns the exit code.

@@ -3,13 +3,30 @@
 #include <iostream>
 
 #include "app/driver.h"
+#include "platform/audio/audio_device.h"
 #include "platform/render/screenshot.h"
+#include "platform/services/ad_services.h"
+#include "platform/services/platform_info.h"
 
 namespace rc {
 
-void configurePlatformServices(Session&) {}
+std::optional<std::string> configurePlatformServices(Session& s) {
+    const Options& o = s.options;
+    World& w = *s.world;
+    AudioDevice::enableDevice(!o.headless);
+    PlatformInfo::enableSystemLinks(!o.headless);
+    using Mode = AdServices::Mode;
+    w.service<AdServices>().setMode(o.noAds ? Mode::None : o.headless ? Mode::Fake : Mode::Window);
+    if (!o.lang.empty() && !w.service<PlatformInfo>().overrideLanguage(o.lang))
+        return "--lang: unknown language '" + o.lang + "'";
+    return std::nullopt;
+}
 
-void applyAdsAction(World& world, const nlohmann::json& ads) { world.log().info("ads: " + ads.dump()); }
+std::optional<std::string> applyAdsAction(World& world, const nlohmann::json& ads) {
+    std::string error;
+    if (!world.service<AdServices>().applyFakeSettings(ads, error)) return "ads: " + error;
+    return std::nullopt;
+}
 
 std::optional<Vec2> tapScreenPoint(World&, GameObject& object, std::string& error) {
     error = "no camera to place a tap on '" + object.name + "'";

@@ -12,8 +12,11 @@ struct Session;
 class World;
 class GameObject;
 
-void configurePlatformServices(Session& s);
-void applyAdsAction(World& world, const nlohmann::json& ads);
+// Sound device, links, adverts and the device language for a window or a headless run; a message when
+// a command-line choice is wrong.
+std::optional<std::string> configurePlatformServices(Session& s);
+// The driver's "ads" action: what the fake advert services have ready.
+std::optional<std::string> applyAdsAction(World& world, const nlohmann::json& ads);
 // Screen point (pixels, origin bottom left) over the centre of the object's collider.
 std::optional<Vec2> tapScreenPoint(World& world, GameObject& object, std::string& error);
 bool takeScreenshot(Session& s, std::string& error);

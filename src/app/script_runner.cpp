@@ -91,7 +91,7 @@ std::optional<std::string> ScriptRunner::apply(const ScriptAction& a, long step)
             dump_.flush();
             return std::nullopt;
         }
-        case ScriptAction::Kind::Ads: applyAdsAction(world_, b); return std::nullopt;
+        case ScriptAction::Kind::Ads: return applyAdsAction(world_, b);
         case ScriptAction::Kind::Quit: quit_ = true; return std::nullopt;
     }
     return std::nullopt;

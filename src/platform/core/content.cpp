@@ -30,28 +30,36 @@ std::string lineAndColumn(const std::string& text, size_t byte) {
 }
 }  // namespace
 
-const json* Content::file(const std::string& relPath, std::string& error) {
-    auto it = files_.find(relPath);
-    if (it != files_.end()) return it->second.get();
-    std::ifstream in(dir_ + "/" + relPath, std::ios::binary);
-    if (!in) {
-        error = "cannot open the file";
-        return nullptr;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string text = ss.str();
+void Content::putFile(const std::string& relPath, const std::string& text) {
+    files_.erase(relPath);
+    fileErrors_.erase(relPath);
     try {
-        auto parsed = std::make_shared<json>(json::parse(text));
-        files_[relPath] = parsed;
-        return parsed.get();
+        files_[relPath] = std::make_shared<json>(json::parse(text));
     } catch (const json::parse_error& e) {
         std::string what = e.what();
         size_t colon = what.rfind(": ");
-        error = fmt::format("JSON syntax error at {}: {}", lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0),
-                            colon == std::string::npos ? what : what.substr(colon + 2));
+        fileErrors_[relPath] = fmt::format("JSON syntax error at {}: {}",
+                                           lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0),
+                                           colon == std::string::npos ? what : what.substr(colon + 2));
+    }
+}
+
+const json* Content::file(const std::string& relPath, std::string& error) {
+    if (!files_.contains(relPath) && !fileErrors_.contains(relPath)) {
+        std::ifstream in(dir_ + "/" + relPath, std::ios::binary);
+        if (!in) {
+            error = "cannot open the file";
+            return nullptr;
+        }
+        std::stringstream ss;
+        ss << in.rdbuf();
+        putFile(relPath, ss.str());
+    }
+    if (auto e = fileErrors_.find(relPath); e != fileErrors_.end()) {
+        error = e->second;
         return nullptr;
     }
+    return files_[relPath].get();
 }
 
 std::optional<LoadError> Content::loadProject(Project& out) {

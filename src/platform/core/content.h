@@ -35,10 +35,13 @@ public:
 
     // Parsed file, cached; null with `error` set when it does not parse.
     const nlohmann::json* file(const std::string& relPath, std::string& error);
+    // Puts a file's text in place of what is on disk (fuzzing, tests).
+    void putFile(const std::string& relPath, const std::string& text);
 
 private:
     std::string dir_;
     std::map<std::string, std::shared_ptr<nlohmann::json>> files_;
+    std::map<std::string, std::string> fileErrors_;
     std::map<std::string, std::shared_ptr<const void>> assets_;
     std::map<std::pair<const World*, std::string>, Handle<GameObject>> templates_;
     friend class SceneBuilder;

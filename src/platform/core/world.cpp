@@ -104,7 +104,7 @@ void World::markTemplate(GameObject& root, bool isTemplate) {
 }
 
 void World::layerChanged(GameObject& object) {
-    for (Service* s : serviceOrder_) s->layerChanged(object);
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->layerChanged(object);  // may grow
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -248,7 +248,7 @@ void World::step() {
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n && i < behaviours_.size(); ++i)
         if (behaviours_[i]->isActiveAndEnabled()) behaviours_[i]->fixedUpdate();
-    for (Service* s : serviceOrder_) s->physicsStep(time_.fixedDeltaTime);
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->physicsStep(time_.fixedDeltaTime);  // may grow
     flushDestroys();
     time_.time += time_.fixedDeltaTime;
     ++time_.stepCount;
@@ -257,7 +257,7 @@ void World::step() {
 void World::frame(float realDeltaSeconds) {
     constexpr int kMaxStepsPerFrame = 8;  // beyond this the game slows down rather than spiralling
     time_.unscaledTime += realDeltaSeconds;
-    for (Service* s : serviceOrder_) s->frameBegin();
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->frameBegin();  // may grow
 
     float scaled = realDeltaSeconds * time_.timeScale;
     accumulator_ += scaled;
@@ -278,7 +278,7 @@ void World::frame(float realDeltaSeconds) {
     n = behaviours_.size();
     for (size_t i = 0; i < n && i < behaviours_.size(); ++i)
         if (behaviours_[i]->isActiveAndEnabled()) behaviours_[i]->lateUpdate();
-    for (Service* s : serviceOrder_) s->frameEnd(scaled);
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->frameEnd(scaled);  // may grow
     flushDestroys();
     ++time_.frameCount;
     applyPendingLoad();
@@ -313,7 +313,7 @@ void World::unloadScene() {
     for (GameObject* r : roots(true))
         if (!r->keepAcrossLoads_) destroy(r);
     flushDestroys();
-    for (Service* s : serviceOrder_) s->sceneUnloaded();
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->sceneUnloaded();  // may grow
 }
 
 bool World::loadSceneNow(const std::string& name) {

@@ -1,0 +1,42 @@
+#pragma once
+// The desktop window: a resizable, high-DPI aware, vsynced window driving the world in real time.
+// F11 or Alt+Enter toggles full screen. The world pauses while the window is in the background or
+// unfocused. A content error (world.loadError()) is shown in place of the scene.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace rc {
+
+class World;
+
+// Synthetic input pushed into SDL's own event queue, so it takes the same path as real events.
+struct WindowEvent {
+    enum class Kind { MouseDown, MouseMove, MouseUp, FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, Quit };
+    int frame = 0;  // pushed just before this frame's events are read
+    Kind kind = Kind::MouseDown;
+    Vec2 position;  // screen pixels, origin bottom left
+    int finger = 0;
+    int scancode = 0;  // SDL_Scancode, for keys
+};
+
+struct WindowOptions {
+    std::string title = "Ragclash";
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    float maxFrameSeconds = 0.1f;  // lag clamp of one frame
+    // For tests and demos: stop after this many drawn frames (0: until the window closes), push
+    // `events`, call `afterFrame` after each frame, save the last frame as a PNG.
+    int maxFrames = 0;
+    std::vector<WindowEvent> events;
+    std::function<void(World&, int frame)> afterFrame;
+    std::string capturePng;
+};
+
+// Returns 0 when the window is closed (or maxFrames ran), 1 when no window could be opened.
+int runWindow(World& world, const WindowOptions& options);
+
+}  // namespace rc

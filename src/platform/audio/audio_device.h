@@ -1,0 +1,80 @@
+#pragma once
+// The sound output: a fixed set of voices over SDL2_mixer channels. The device opens only when the
+// app enabled it (the window build); headless, or when no sound device exists, every call behaves
+// the same but nothing is heard, and voices end by clip length in world time.
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/core/handle.h"
+#include "platform/core/world.h"
+
+struct Mix_Chunk;
+
+namespace rc {
+
+class AudioSource;
+
+class AudioDevice : public Service {
+  public:
+    static constexpr int kVoices = 32;
+    using VoiceId = uint64_t;  // 0 is no voice
+
+    explicit AudioDevice(World& world);
+    ~AudioDevice() override;
+    int order() const override { return 100; }
+    void frameEnd(float) override { refresh(); }
+    // Ends finished voices and re-applies source volumes.
+    void refresh();
+
+    // Set by the window build before the first sound; off by default so tests never touch hardware.
+    static void enableDevice(bool on);
+    static bool deviceEnabled();
+    bool hasDevice() const { return open_; }
+
+    // Starts a voice; when every voice is busy the oldest one-shot is cut. `owner`'s volume field is
+    // followed live (times `volume`). Returns 0 when nothing could play (no clip, all voices loop).
+    VoiceId play(std::shared_ptr<const AudioClip> clip, float volume, bool loop, const AudioSource* owner);
+    void stop(VoiceId id);
+    void stopOwned(const AudioSource* owner, bool loopsOnly);
+    bool isPlaying(VoiceId id) const;
+    bool isPlayingOwned(const AudioSource* owner) const;
+    int playingCount() const;
+    // The level a voice plays at (0..1): its own volume, its source's and the master volume.
+    float gain(VoiceId id) const;
+
+    void setMasterVolume(float v);
+    float masterVolume() const { return master_; }
+
+  private:
+    struct Voice {
+        VoiceId id = 0;
+        std::shared_ptr<const AudioClip> clip;
+        Handle<AudioSource> owner;
+        bool owned = false;
+        float volume = 1;
+        bool loop = false;
+        double start = 0, end = 0;
+    };
+    double now() const;
+    bool live(const Voice& v) const;
+    float gainOf(const Voice& v) const;
+    int freeVoice() const;
+    void applyVolume(int slot);
+    void halt(int slot);
+    Mix_Chunk* chunkFor(const std::shared_ptr<const AudioClip>& clip);
+
+    World& world_;
+    bool open_ = false;
+    float master_ = 1;
+    VoiceId nextId_ = 1;
+    Voice voices_[kVoices];
+    struct Chunk {
+        std::shared_ptr<const AudioClip> clip;  // the chunk points into its samples
+        Mix_Chunk* chunk = nullptr;
+    };
+    std::map<const AudioClip*, Chunk> chunks_;
+};
+
+}  // namespace rc

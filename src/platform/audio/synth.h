@@ -1,0 +1,25 @@
+#pragma once
+// Turns sound parameters into samples: mono floats at 44.1 kHz, then normalised 16-bit PCM.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/audio/synth_params.h"
+
+namespace rc {
+
+constexpr int kSampleRate = 44100;
+
+// Adds one layer into `out` from sample `offset`. The envelope holds for `gateSeconds`, then
+// releases. `pitchScale` multiplies every frequency (notes of an instrument). With `wrap`, samples
+// past the end continue at the start, so loop tails ring into the next pass.
+void renderLayer(const Layer& layer, float gateSeconds, float pitchScale, float gain, uint32_t seedSalt,
+                 std::vector<float>& out, size_t offset, bool wrap);
+
+std::vector<float> renderClip(const ClipParams& clip);
+std::vector<float> renderMusic(const MusicParams& music);
+
+// Scales to `peak` (0..1) and converts; `fadeOut` ends on silence so a cut layer does not click.
+std::vector<int16_t> toPcm16(const std::vector<float>& samples, float peak, bool fadeOut);
+
+}  // namespace rc

@@ -1,0 +1,84 @@
+// The game's own sounds: every file loads, and none is silent, clipped or overlong.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <unistd.h>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/wav_file.h"
+#include "platform/core/registry.h"
+
+namespace rc {
+namespace {
+
+const std::string kContent = std::string(RC_SOURCE_DIR) + "/content";
+
+TEST(SoundContent, EveryClipLoadsWithSaneLevels) {
+    std::set<std::string> names;
+    for (auto& e : std::filesystem::directory_iterator(kContent + "/sounds")) {
+        if (e.path().extension() != ".json") continue;
+        std::string name = e.path().stem().string(), error;
+        names.insert(name);
+        auto clip = loadAudioClip(kContent, name, error);
+        ASSERT_TRUE(clip) << error;
+        double peak = clip->peak() / 32768.0;
+        EXPECT_GE(peak, 0.3) << name;
+        EXPECT_LE(peak, 0.95) << name;  // head room: several sounds overlap in a fight
+        EXPECT_GT(clip->rms(), 0.03) << name;
+        EXPECT_EQ(clip->music, name.rfind("music_", 0) == 0) << name;
+        EXPECT_LT(clip->length(), clip->music ? 30.0f : 2.0f) << name;
+    }
+    for (const char* needed :
+         {"click", "hit_1", "hit_2", "hit_3", "clash", "power_zap", "power_rise", "power_magic", "power_fire",
+          "explosion", "jump", "block", "success", "wrong", "whoosh", "music_menu", "music_fight"})
+        EXPECT_TRUE(names.count(needed)) << needed;
+}
+
+TEST(SoundContent, RegisteredLoaderReadsFilesAndReportsMissingOnes) {
+    ClassRegistry r;
+    registerAudioClasses(r);
+    EXPECT_TRUE(r.has("AudioSource"));
+    const auto* loader = r.assetLoader("sound");
+    ASSERT_NE(loader, nullptr);
+    std::string error;
+    auto clip = std::static_pointer_cast<const AudioClip>((*loader)(kContent, "jump", error));
+    ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->name, "jump");
+    // Loading again gives the cached clip, not a second synthesis.
+    EXPECT_EQ((*loader)(kContent, "jump", error), clip);
+
+    EXPECT_FALSE((*loader)(kContent, "no_such_sound", error));
+    EXPECT_NE(error.find("sounds/no_such_sound.json"), std::string::npos) << error;
+    EXPECT_FALSE((*loader)(kContent, "../project", error));
+}
+
+TEST(SoundContent, BadJsonTextNamesTheFile) {
+    auto dir = std::filesystem::temp_directory_path() / ("rc-sounds-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "sounds");
+    std::ofstream(dir / "sounds" / "broken.json") << "{\"layers\": [";
+    std::string error;
+    EXPECT_FALSE(loadAudioClip(dir.string(), "broken", error));
+    EXPECT_NE(error.find("sounds/broken.json: (root): not valid JSON"), std::string::npos) << error;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(SoundContent, WavFileHasHeaderAndSamples) {
+    std::string error;
+    auto clip = loadAudioClip(kContent, "click", error);
+    ASSERT_TRUE(clip) << error;
+    auto path = std::filesystem::temp_directory_path() / ("rc-click-" + std::to_string(::getpid()) + ".wav");
+    ASSERT_TRUE(writeWav(*clip, path.string(), error)) << error;
+    EXPECT_EQ(std::filesystem::file_size(path), 44 + clip->samples.size() * 2);
+    std::ifstream in(path, std::ios::binary);
+    char head[12];
+    in.read(head, 12);
+    EXPECT_EQ(std::string(head, 4), "RIFF");
+    EXPECT_EQ(std::string(head + 8, 4), "WAVE");
+    std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace rc
