@@ -9,9 +9,9 @@
 #include <sstream>
 
 #include "app/paths.h"
+#include "app/platform_glue.h"
 #include "app/script.h"
 #include "app/script_runner.h"
-#include "app/platform_glue.h"
 #include "game_registry.h"
 #include "platform/core/registry.h"
 #include "platform/input/input.h"
@@ -41,7 +41,8 @@ std::optional<StartError> startSession(Session& s) {
     const Options& o = s.options;
     s.world = std::make_unique<World>(o.seed);
     World& w = *s.world;
-    s.content = std::make_unique<Content>(o.content.empty() ? std::string(RC_DEFAULT_CONTENT_DIR) : o.content);
+    s.content =
+        std::make_unique<Content>(o.content.empty() ? std::string(RC_DEFAULT_CONTENT_DIR) : o.content);
     Project project;
     if (auto err = s.content->loadProject(project)) return StartError{3, err->text(), err};
     w.setProject(project);
@@ -117,7 +118,9 @@ int runHeadless(Session& s) {
     ScriptRunner runner(*s.world, actions, *dump, o.script);
     World& w = *s.world;
     bool screenshotPending = !o.screenshot.empty();
-    auto screenshotDue = [&] { return screenshotPending && static_cast<long>(w.time().stepCount) == o.screenshotAt; };
+    auto screenshotDue = [&] {
+        return screenshotPending && static_cast<long>(w.time().stepCount) == o.screenshotAt;
+    };
     for (;;) {
         if (screenshotDue()) {
             std::string err;
@@ -156,7 +159,8 @@ int runMain(int argc, char** argv) {
     }
     if (auto err = startSession(s)) {
         if (s.options.headless || err->exitCode == 2 || !s.world) {
-            std::cerr << "ragclash: " << (err->exitCode == 3 ? "content error: " : "") << err->message << "\n";
+            std::cerr << "ragclash: " << (err->exitCode == 3 ? "content error: " : "") << err->message
+                      << "\n";
             return err->exitCode;
         }
         s.world->setLoadError(*err->content);  // the window shows it

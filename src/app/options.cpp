@@ -1,7 +1,7 @@
 #include "app/options.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 namespace rc {
 
@@ -32,9 +32,9 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o, bool&
     app.add_option("--prefs", o.prefs, "Preferences file");
     app.add_option("--lang", o.lang, "Device language as the platform names it (English, German, ...)");
     app.add_option("--size", size, "Screen size WxH in pixels");
-    app.add_option("--screenshot", o.screenshot, "Draw one frame into this PNG file")->needs(
-        app.add_option("--at", o.screenshotAt, "Physics step after which the screenshot is drawn")
-            ->check(CLI::NonNegativeNumber));
+    app.add_option("--screenshot", o.screenshot, "Draw one frame into this PNG file")
+        ->needs(app.add_option("--at", o.screenshotAt, "Physics step after which the screenshot is drawn")
+                    ->check(CLI::NonNegativeNumber));
     app.add_flag("--no-ads", o.noAds, "Adverts never have anything to show");
     app.add_option("--ai-vs-ai", ai, "Both fighters computer-driven: LEFT_LEVEL,RIGHT_LEVEL (1-9)");
     app.add_option("--weapons", weapons, "Weapon indexes LEFT,RIGHT (0-30)");
@@ -60,7 +60,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o, bool&
     }
     if (!ai.empty()) {
         std::pair<int, int> p;
-        if (!parsePair(ai, 1, 9, p)) return fmt::format("--ai-vs-ai: expected two levels 1-9 such as 7,7, got '{}'", ai);
+        if (!parsePair(ai, 1, 9, p))
+            return fmt::format("--ai-vs-ai: expected two levels 1-9 such as 7,7, got '{}'", ai);
         o.aiVsAi = p;
     }
     if (!weapons.empty()) {

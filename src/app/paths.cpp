@@ -44,7 +44,8 @@ std::optional<std::string> locate(World& world, const std::string& path, Target&
     size_t dot = path.find('.', colon == std::string::npos ? 0 : colon);
     std::string objPart = path.substr(0, std::min(colon, dot));
     std::string compPart;
-    if (colon != std::string::npos) compPart = path.substr(colon + 1, dot == std::string::npos ? std::string::npos : dot - colon - 1);
+    if (colon != std::string::npos)
+        compPart = path.substr(colon + 1, dot == std::string::npos ? std::string::npos : dot - colon - 1);
     if (dot != std::string::npos) t.fields = split(path.substr(dot + 1), '.');
 
     if (!objPart.empty() && objPart[0] == '#') {
@@ -98,20 +99,30 @@ std::optional<std::string> writeBuiltin(GameObject& o, const std::string& f, con
         return true;
     };
     Vec3 p;
-    if (f == "name" && v.is_string()) o.name = v.get<std::string>();
-    else if (f == "tag" && v.is_string()) o.tag = v.get<std::string>();
-    else if (f == "layer" && v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() <= 31) o.setLayer(v.get<int>());
-    else if (f == "active" && v.is_boolean()) o.setActive(v.get<bool>());
-    else if (f == "position" && vec(p, o.transform().position().z)) o.transform().setPosition(p);
-    else if (f == "localPosition" && vec(p, o.transform().localPosition().z)) o.transform().setLocalPosition(p);
-    else if (f == "rotation" && v.is_number() && std::isfinite(v.get<double>())) o.transform().setRotation(v.get<float>());
-    else if (f == "localScale" && vec(p, 1)) o.transform().setLocalScale(p);
-    else return fmt::format("cannot set '{}' to {}", f, v.dump());
+    if (f == "name" && v.is_string())
+        o.name = v.get<std::string>();
+    else if (f == "tag" && v.is_string())
+        o.tag = v.get<std::string>();
+    else if (f == "layer" && v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() <= 31)
+        o.setLayer(v.get<int>());
+    else if (f == "active" && v.is_boolean())
+        o.setActive(v.get<bool>());
+    else if (f == "position" && vec(p, o.transform().position().z))
+        o.transform().setPosition(p);
+    else if (f == "localPosition" && vec(p, o.transform().localPosition().z))
+        o.transform().setLocalPosition(p);
+    else if (f == "rotation" && v.is_number() && std::isfinite(v.get<double>()))
+        o.transform().setRotation(v.get<float>());
+    else if (f == "localScale" && vec(p, 1))
+        o.transform().setLocalScale(p);
+    else
+        return fmt::format("cannot set '{}' to {}", f, v.dump());
     return std::nullopt;
 }
 
 // Walks ".sub" parts below a reflected field: struct fields, list indexes, vector and colour parts.
-std::optional<FieldRef> descend(FieldRef f, const std::vector<std::string>& parts, size_t from, std::string& err) {
+std::optional<FieldRef> descend(FieldRef f, const std::vector<std::string>& parts, size_t from,
+                                std::string& err) {
     for (size_t i = from; i < parts.size(); ++i) {
         const std::string& p = parts[i];
         if (f.kind == FieldKind::Struct) {
@@ -214,7 +225,8 @@ json readPath(World& world, const std::string& path) {
     Target t;
     if (locate(world, path, t)) return nullptr;
     if (t.fields.empty()) return refJson(t.component ? static_cast<Identity*>(t.component) : t.object);
-    if (!t.component && isBuiltin(t.fields[0]) && t.fields.size() == 1) return readBuiltin(*t.object, t.fields[0]);
+    if (!t.component && isBuiltin(t.fields[0]) && t.fields.size() == 1)
+        return readBuiltin(*t.object, t.fields[0]);
     Located l;
     if (findComponentField(t, l)) return nullptr;
     if (!l.field) return l.component->enabled();
@@ -225,7 +237,8 @@ std::optional<std::string> writePath(World& world, const std::string& path, cons
     Target t;
     if (auto err = locate(world, path, t)) return err;
     if (t.fields.empty()) return fmt::format("'{}' names no field", path);
-    if (!t.component && isBuiltin(t.fields[0]) && t.fields.size() == 1) return writeBuiltin(*t.object, t.fields[0], value);
+    if (!t.component && isBuiltin(t.fields[0]) && t.fields.size() == 1)
+        return writeBuiltin(*t.object, t.fields[0], value);
     Located l;
     if (auto err = findComponentField(t, l)) return err;
     if (!l.field) {
@@ -240,8 +253,10 @@ std::optional<std::string> writePath(World& world, const std::string& path, cons
     reader.onRef = [&](HandleBase* field, const RefTraits* traits, const json& v, const std::string&) {
         std::string text = v.is_string() ? v.get<std::string>() : v.value("ref", std::string());
         std::string objPath = text, cls;
-        if (size_t c = text.rfind(':'); c != std::string::npos) objPath = text.substr(0, c), cls = text.substr(c + 1);
-        GameObject* o = objPath.find('/') != std::string::npos ? world.findPath(objPath) : world.find(objPath);
+        if (size_t c = text.rfind(':'); c != std::string::npos)
+            objPath = text.substr(0, c), cls = text.substr(c + 1);
+        GameObject* o =
+            objPath.find('/') != std::string::npos ? world.findPath(objPath) : world.find(objPath);
         Identity* target = !o ? nullptr : cls.empty() ? traits->pick(o) : o->getByClass(cls);
         if (!target || !traits->accepts(target)) {
             refError = fmt::format("no {} at '{}'", traits->typeName, text);

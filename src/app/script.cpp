@@ -1,8 +1,8 @@
 #include "app/script.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace rc {
 
@@ -23,9 +23,10 @@ void checkTouch(const json& t) {
     need(t.is_object(), "\"touch\" must be an object");
     need(t.contains("finger") && t["finger"].is_number_integer(), "touch needs a whole-number \"finger\"");
     static const char* phases[] = {"began", "moved", "stationary", "ended", "canceled", "cancelled"};
-    need(t.contains("phase") && t["phase"].is_string() &&
-             std::any_of(std::begin(phases), std::end(phases), [&](const char* p) { return t["phase"] == p; }),
-         "touch \"phase\" must be began, moved, stationary, ended or cancelled");
+    need(
+        t.contains("phase") && t["phase"].is_string() &&
+            std::any_of(std::begin(phases), std::end(phases), [&](const char* p) { return t["phase"] == p; }),
+        "touch \"phase\" must be began, moved, stationary, ended or cancelled");
     need(t.contains("x") && finiteNumber(t["x"]) && t.contains("y") && finiteNumber(t["y"]),
          "touch needs numbers \"x\" and \"y\"");
 }
@@ -38,7 +39,8 @@ void checkTap(const json& t) {
 
 void checkStick(const json& s) {
     need(s.is_object(), "\"stick\" must be an object");
-    need(s.contains("side") && (s["side"] == "left" || s["side"] == "right"), "stick \"side\" is left or right");
+    need(s.contains("side") && (s["side"] == "left" || s["side"] == "right"),
+         "stick \"side\" is left or right");
     if (s.contains("release")) return need(s["release"] == true, "stick \"release\" must be true");
     need(s.contains("x") && finiteNumber(s["x"]) && s.contains("y") && finiteNumber(s["y"]),
          "stick needs numbers \"x\" and \"y\" (or \"release\": true)");
@@ -53,7 +55,8 @@ void checkCall(const json& c) {
     need(c.is_object() && c.contains("path") && c["path"].is_string() && c.contains("method") &&
              c["method"].is_string(),
          "\"call\" needs \"path\" (Object:Component) and \"method\"");
-    need(c["path"].get<std::string>().find(':') != std::string::npos, "\"call\" path must be Object:Component");
+    need(c["path"].get<std::string>().find(':') != std::string::npos,
+         "\"call\" path must be Object:Component");
 }
 
 void checkDump(const json& d) {
@@ -65,9 +68,11 @@ void checkAds(const json& a) {
     need(a.is_object(), "\"ads\" must be an object");
     for (auto& [k, v] : a.items()) {
         if (k == "result") {
-            need(v == "finished" || v == "skipped" || v == "failed", "ads \"result\" is finished, skipped or failed");
+            need(v == "finished" || v == "skipped" || v == "failed",
+                 "ads \"result\" is finished, skipped or failed");
         } else {
-            need(k == "interstitial" || k == "rewarded" || k == "second", "unknown ads setting \"" + k + "\"");
+            need(k == "interstitial" || k == "rewarded" || k == "second",
+                 "unknown ads setting \"" + k + "\"");
             need(v.is_boolean(), "ads \"" + k + "\" must be true or false");
         }
     }
@@ -102,15 +107,24 @@ std::optional<ScriptError> parseScript(const std::string& text, std::vector<Scri
                 if (key == "at") continue;
                 ++actions;
                 a.body = v;
-                if (key == "touch") checkTouch(v), a.kind = ScriptAction::Kind::Touch;
-                else if (key == "tap") checkTap(v), a.kind = ScriptAction::Kind::Tap;
-                else if (key == "stick") checkStick(v), a.kind = ScriptAction::Kind::Stick;
-                else if (key == "set") checkSet(v), a.kind = ScriptAction::Kind::Set;
-                else if (key == "call") checkCall(v), a.kind = ScriptAction::Kind::Call;
-                else if (key == "dump") checkDump(v), a.kind = ScriptAction::Kind::Dump;
-                else if (key == "ads") checkAds(v), a.kind = ScriptAction::Kind::Ads;
-                else if (key == "quit") need(v == true, "\"quit\" must be true"), a.kind = ScriptAction::Kind::Quit;
-                else throw Bad{"unknown action \"" + key + "\""};
+                if (key == "touch")
+                    checkTouch(v), a.kind = ScriptAction::Kind::Touch;
+                else if (key == "tap")
+                    checkTap(v), a.kind = ScriptAction::Kind::Tap;
+                else if (key == "stick")
+                    checkStick(v), a.kind = ScriptAction::Kind::Stick;
+                else if (key == "set")
+                    checkSet(v), a.kind = ScriptAction::Kind::Set;
+                else if (key == "call")
+                    checkCall(v), a.kind = ScriptAction::Kind::Call;
+                else if (key == "dump")
+                    checkDump(v), a.kind = ScriptAction::Kind::Dump;
+                else if (key == "ads")
+                    checkAds(v), a.kind = ScriptAction::Kind::Ads;
+                else if (key == "quit")
+                    need(v == true, "\"quit\" must be true"), a.kind = ScriptAction::Kind::Quit;
+                else
+                    throw Bad{"unknown action \"" + key + "\""};
             }
             need(actions == 1, "each line holds exactly one action besides \"at\"");
             out.push_back(std::move(a));
@@ -118,7 +132,8 @@ std::optional<ScriptError> parseScript(const std::string& text, std::vector<Scri
             return ScriptError{lineNo, b.message};
         }
     }
-    std::stable_sort(out.begin(), out.end(), [](const ScriptAction& a, const ScriptAction& b) { return a.at < b.at; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const ScriptAction& a, const ScriptAction& b) { return a.at < b.at; });
     return std::nullopt;
 }
 

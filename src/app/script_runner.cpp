@@ -22,7 +22,8 @@ TouchPhase phaseOf(const std::string& p) {
 }
 }  // namespace
 
-ScriptRunner::ScriptRunner(World& world, std::vector<ScriptAction> actions, std::ostream& dump, std::string name)
+ScriptRunner::ScriptRunner(World& world, std::vector<ScriptAction> actions, std::ostream& dump,
+                           std::string name)
     : world_(world), actions_(std::move(actions)), dump_(dump), name_(std::move(name)) {}
 
 std::optional<std::string> ScriptRunner::applyUpTo(long step) {
@@ -78,7 +79,8 @@ std::optional<std::string> ScriptRunner::apply(const ScriptAction& a, long step)
             Component* c = componentAt(world_, b["path"].get<std::string>(), err);
             if (!c) return "call: " + err;
             if (!c->invokeMethod(b["method"].get<std::string>()))
-                return fmt::format("call: {} has no method '{}'", c->className(), b["method"].get<std::string>());
+                return fmt::format("call: {} has no method '{}'", c->className(),
+                                   b["method"].get<std::string>());
             return std::nullopt;
         }
         case ScriptAction::Kind::Dump: {
@@ -91,8 +93,11 @@ std::optional<std::string> ScriptRunner::apply(const ScriptAction& a, long step)
             dump_.flush();
             return std::nullopt;
         }
-        case ScriptAction::Kind::Ads: return applyAdsAction(world_, b);
-        case ScriptAction::Kind::Quit: quit_ = true; return std::nullopt;
+        case ScriptAction::Kind::Ads:
+            return applyAdsAction(world_, b);
+        case ScriptAction::Kind::Quit:
+            quit_ = true;
+            return std::nullopt;
     }
     return std::nullopt;
 }

@@ -11,14 +11,14 @@
 namespace rc {
 
 class ScriptRunner {
-public:
+  public:
     ScriptRunner(World& world, std::vector<ScriptAction> actions, std::ostream& dump, std::string scriptName);
     // Applies every action due before physics step `step`; a message naming the line on failure.
     std::optional<std::string> applyUpTo(long step);
     bool finished() const { return next_ >= actions_.size() && tapEnds_.empty(); }
     bool quitRequested() const { return quit_; }
 
-private:
+  private:
     std::optional<std::string> apply(const ScriptAction& a, long step);
     struct TapEnd {
         long at;

@@ -73,7 +73,9 @@ void pushEvent(const WindowEvent& we, SDL_Window* window, Vec2 screen) {
             e.key.keysym.scancode = static_cast<SDL_Scancode>(we.scancode);
             e.key.keysym.sym = SDL_GetKeyFromScancode(e.key.keysym.scancode);
             break;
-        case WindowEvent::Kind::Quit: e.type = SDL_QUIT; break;
+        case WindowEvent::Kind::Quit:
+            e.type = SDL_QUIT;
+            break;
     }
     SDL_PushEvent(&e);
 }
@@ -146,10 +148,14 @@ int runWindow(World& world, const WindowOptions& opts) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-                case SDL_QUIT: running = false; break;
+                case SDL_QUIT:
+                    running = false;
+                    break;
                 case SDL_WINDOWEVENT:
                     switch (e.window.event) {
-                        case SDL_WINDOWEVENT_CLOSE: running = false; break;
+                        case SDL_WINDOWEVENT_CLOSE:
+                            running = false;
+                            break;
                         case SDL_WINDOWEVENT_FOCUS_LOST:
                         case SDL_WINDOWEVENT_MINIMIZED:
                         case SDL_WINDOWEVENT_HIDDEN:
@@ -158,8 +164,11 @@ int runWindow(World& world, const WindowOptions& opts) {
                             break;
                         case SDL_WINDOWEVENT_FOCUS_GAINED:
                         case SDL_WINDOWEVENT_RESTORED:
-                        case SDL_WINDOWEVENT_SHOWN: paused = false; break;
-                        default: break;
+                        case SDL_WINDOWEVENT_SHOWN:
+                            paused = false;
+                            break;
+                        default:
+                            break;
                     }
                     break;
                 case SDL_APP_WILLENTERBACKGROUND:
@@ -167,16 +176,21 @@ int runWindow(World& world, const WindowOptions& opts) {
                     paused = true;
                     bridge.releaseAll();
                     break;
-                case SDL_APP_DIDENTERFOREGROUND: paused = false; break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    paused = false;
+                    break;
                 case SDL_KEYDOWN:
-                    if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
-                                          (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+                    if (!e.key.repeat &&
+                        (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+                         (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
                         toggleFullscreen(win.window);
                         break;
                     }
                     bridge.handle(e);
                     break;
-                default: bridge.handle(e); break;
+                default:
+                    bridge.handle(e);
+                    break;
             }
         }
         if (!running) break;

@@ -8,12 +8,12 @@
 namespace rc::test {
 namespace {
 
-using ::testing::HasSubstr;
 using nlohmann::json;
+using ::testing::HasSubstr;
 
 ProcessResult drive(const std::string& script, std::vector<std::string> extra = {}) {
     std::vector<std::string> args{RC_TEST_DRIVER, "--headless", "--content", sourcePath("tests/content/core"),
-                                  "--scene", "Main"};
+                                  "--scene",      "Main"};
     if (!script.empty()) args.insert(args.end(), {"--script", writeTempFile("script.jsonl", script)});
     args.insert(args.end(), extra.begin(), extra.end());
     return runProcess(args);
@@ -79,8 +79,9 @@ TEST(DriverTest, BadScriptLinesExitWithTwoAndNameTheLine) {
     for (const BadScript& c : {
              BadScript{"{\"at\": 0, \"quit\": true}\n{\"at\": 1, \"frobnicate\": 1}\n", 2, "unknown action"},
              BadScript{"\n\n{\"at\": -1, \"quit\": true}\n", 3, "\"at\""},
-             BadScript{"{\"at\": 0, \"touch\": {\"finger\": 0, \"phase\": \"pressed\", \"x\": 1, \"y\": 1}}\n", 1,
-                       "phase"},
+             BadScript{
+                 "{\"at\": 0, \"touch\": {\"finger\": 0, \"phase\": \"pressed\", \"x\": 1, \"y\": 1}}\n", 1,
+                 "phase"},
              BadScript{"{\"at\": 0, \"dump\": [\"a\"]\n", 1, "not valid JSON"},
              BadScript{"{\"at\": 2, \"set\": {\"path\": \"Board:Recorder.counter\", \"value\": \"x\"}}\n", 1,
                        "whole number"},
@@ -95,14 +96,18 @@ TEST(DriverTest, BadScriptLinesExitWithTwoAndNameTheLine) {
 }
 
 TEST(DriverTest, BrokenContentExitsWithThreeNamingFileAndPath) {
-    auto r = runProcess({RC_TEST_DRIVER, "--headless", "--content", sourcePath("tests/content/broken"), "--steps", "1"});
+    auto r = runProcess(
+        {RC_TEST_DRIVER, "--headless", "--content", sourcePath("tests/content/broken"), "--steps", "1"});
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_THAT(r.err, HasSubstr("scenes/Main.json at /objects/1/components/0/speed"));
 }
 
 TEST(DriverTest, BadArgumentsExitWithTwo) {
-    for (std::vector<std::string> args : {std::vector<std::string>{"--size", "big"}, {"--ai-vs-ai", "0,12"},
-                                          {"--weapons", "1"}, {"--frobnicate"}, {"--scene", "Nowhere"}}) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--size", "big"},
+                                          {"--ai-vs-ai", "0,12"},
+                                          {"--weapons", "1"},
+                                          {"--frobnicate"},
+                                          {"--scene", "Nowhere"}}) {
         auto r = drive("", args);
         EXPECT_EQ(r.exitCode, 2) << args[0] << ": " << r.err;
         EXPECT_FALSE(r.err.empty());

@@ -13,7 +13,7 @@ namespace rc::test {
 inline std::string sourcePath(const std::string& rel) { return std::string(RC_SOURCE_DIR) + "/" + rel; }
 
 class WorldTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         static bool registered = false;
         if (!registered) {

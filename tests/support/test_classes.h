@@ -13,7 +13,7 @@ std::vector<std::string>& hookLog();
 
 class Recorder : public Behaviour {
     RC_CLASS(Recorder)
-public:
+  public:
     std::string label = "r";
     int counter = 0;
     float speed = 1.5f;
@@ -40,14 +40,14 @@ public:
     void onDestroy() override { note("destroy"); }
     bool logSteps = false;
 
-private:
+  private:
     void note(const char* hook) { hookLog().push_back(label + ":" + hook); }
 };
 
 // Keeps the first of its kind across scene loads; later copies remove themselves.
 class KeepFirst : public Behaviour {
     RC_CLASS(KeepFirst)
-public:
+  public:
     static Handle<KeepFirst> instance;
     int value = 0;
     RC_FIELDS(value)
@@ -73,7 +73,7 @@ struct Row {
 
 class Table : public Behaviour {
     RC_CLASS(Table)
-public:
+  public:
     std::vector<Row> rows;
     Handle<GameObject> prefab;
     std::vector<Handle<GameObject>> spawned;

@@ -9,7 +9,7 @@
 namespace rc {
 
 class Behaviour : public Component {
-public:
+  public:
     bool isBehaviour() const final { return true; }
 
     virtual void fixedUpdate() {}  // every physics step

@@ -14,8 +14,8 @@ struct Pair {
 };
 }  // namespace
 
-GameObject* World::instantiate(GameObject& original, std::optional<Vec3> position, std::optional<float> rotation,
-                               GameObject* parent) {
+GameObject* World::instantiate(GameObject& original, std::optional<Vec3> position,
+                               std::optional<float> rotation, GameObject* parent) {
     std::map<Identity*, Identity*> remap;
     std::vector<Pair> pairs;
     beginBuild();

@@ -15,13 +15,13 @@ struct Collision2D;
 class Collider2D;
 
 // Names a class for the registry, content and dumps: RC_CLASS(PlayerDirection).
-#define RC_CLASS(Name)                                                  \
-public:                                                                 \
-    static constexpr const char* kClassName = #Name;                    \
+#define RC_CLASS(Name)                               \
+  public:                                            \
+    static constexpr const char* kClassName = #Name; \
     const char* className() const override { return kClassName; }
 
 class Component : public Identity {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
     virtual const char* className() const = 0;
@@ -53,7 +53,7 @@ public:
     // Behaviours get the per-step and per-frame hooks; engine components are driven by their systems.
     virtual bool isBehaviour() const { return false; }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     GameObject* owner_ = nullptr;

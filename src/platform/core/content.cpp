@@ -38,9 +38,9 @@ void Content::putFile(const std::string& relPath, const std::string& text) {
     } catch (const json::parse_error& e) {
         std::string what = e.what();
         size_t colon = what.rfind(": ");
-        fileErrors_[relPath] = fmt::format("JSON syntax error at {}: {}",
-                                           lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0),
-                                           colon == std::string::npos ? what : what.substr(colon + 2));
+        fileErrors_[relPath] =
+            fmt::format("JSON syntax error at {}: {}", lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0),
+                        colon == std::string::npos ? what : what.substr(colon + 2));
     }
 }
 
@@ -127,7 +127,8 @@ GameObject* Content::templateRoot(const std::string& name, World& world, std::op
     return b.buildTemplateObject(name, error);
 }
 
-std::shared_ptr<const void> Content::asset(const std::string& kind, const std::string& name, std::string& error) {
+std::shared_ptr<const void> Content::asset(const std::string& kind, const std::string& name,
+                                           std::string& error) {
     std::string key = kind + ":" + name;
     auto it = assets_.find(key);
     if (it != assets_.end()) return it->second;

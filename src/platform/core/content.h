@@ -21,7 +21,7 @@
 namespace rc {
 
 class Content {
-public:
+  public:
     explicit Content(std::string dir);
     const std::string& dir() const { return dir_; }
 
@@ -38,7 +38,7 @@ public:
     // Puts a file's text in place of what is on disk (fuzzing, tests).
     void putFile(const std::string& relPath, const std::string& text);
 
-private:
+  private:
     std::string dir_;
     std::map<std::string, std::shared_ptr<nlohmann::json>> files_;
     std::map<std::string, std::string> fileErrors_;

@@ -1,7 +1,7 @@
 #include "platform/core/fields.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "platform/core/content.h"
 
@@ -17,18 +17,30 @@ struct Collector : FieldVisitor {
 
 const char* kindName(FieldKind k) {
     switch (k) {
-        case FieldKind::Bool: return "a boolean";
-        case FieldKind::Int: return "a whole number";
-        case FieldKind::Float: return "a number";
-        case FieldKind::String: return "a string";
-        case FieldKind::Vec2: return "a vector [x, y]";
-        case FieldKind::Vec3: return "a vector [x, y, z]";
-        case FieldKind::Color: return "a colour [r, g, b, a]";
-        case FieldKind::Enum: return "one of the names";
-        case FieldKind::Ref: return "a reference";
-        case FieldKind::Asset: return "an asset name";
-        case FieldKind::Struct: return "an object";
-        case FieldKind::List: return "an array";
+        case FieldKind::Bool:
+            return "a boolean";
+        case FieldKind::Int:
+            return "a whole number";
+        case FieldKind::Float:
+            return "a number";
+        case FieldKind::String:
+            return "a string";
+        case FieldKind::Vec2:
+            return "a vector [x, y]";
+        case FieldKind::Vec3:
+            return "a vector [x, y, z]";
+        case FieldKind::Color:
+            return "a colour [r, g, b, a]";
+        case FieldKind::Enum:
+            return "one of the names";
+        case FieldKind::Ref:
+            return "a reference";
+        case FieldKind::Asset:
+            return "an asset name";
+        case FieldKind::Struct:
+            return "an object";
+        case FieldKind::List:
+            return "an array";
     }
     return "a value";
 }
@@ -40,11 +52,13 @@ const char* kindName(FieldKind k) {
 float number(const FieldRef& f, const json& v, const std::string& path) {
     if (!v.is_number()) typeError(f, path, v);
     double d = v.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > 3.0e38) throw FieldError(path, fmt::format("field '{}' is not a finite number", f.name));
+    if (!std::isfinite(d) || std::fabs(d) > 3.0e38)
+        throw FieldError(path, fmt::format("field '{}' is not a finite number", f.name));
     return static_cast<float>(d);
 }
 
-std::vector<float> numbers(const FieldRef& f, const json& v, const std::string& path, size_t minN, size_t maxN) {
+std::vector<float> numbers(const FieldRef& f, const json& v, const std::string& path, size_t minN,
+                           size_t maxN) {
     if (!v.is_array() || v.size() < minN || v.size() > maxN) typeError(f, path, v);
     std::vector<float> out;
     for (size_t i = 0; i < v.size(); ++i) out.push_back(number(f, v[i], path + "/" + std::to_string(i)));
@@ -87,21 +101,37 @@ const FieldRef* findField(const std::vector<FieldRef>& fields, std::string_view 
 namespace {
 void copyOne(const FieldRef& s, const FieldRef& d, const std::map<Identity*, Identity*>& remap) {
     switch (s.kind) {
-        case FieldKind::Bool: *static_cast<bool*>(d.ptr) = *static_cast<bool*>(s.ptr); break;
+        case FieldKind::Bool:
+            *static_cast<bool*>(d.ptr) = *static_cast<bool*>(s.ptr);
+            break;
         case FieldKind::Int:
-        case FieldKind::Enum: *static_cast<int*>(d.ptr) = *static_cast<int*>(s.ptr); break;
-        case FieldKind::Float: *static_cast<float*>(d.ptr) = *static_cast<float*>(s.ptr); break;
-        case FieldKind::String: *static_cast<std::string*>(d.ptr) = *static_cast<std::string*>(s.ptr); break;
-        case FieldKind::Vec2: *static_cast<Vec2*>(d.ptr) = *static_cast<Vec2*>(s.ptr); break;
-        case FieldKind::Vec3: *static_cast<Vec3*>(d.ptr) = *static_cast<Vec3*>(s.ptr); break;
-        case FieldKind::Color: *static_cast<Color*>(d.ptr) = *static_cast<Color*>(s.ptr); break;
+        case FieldKind::Enum:
+            *static_cast<int*>(d.ptr) = *static_cast<int*>(s.ptr);
+            break;
+        case FieldKind::Float:
+            *static_cast<float*>(d.ptr) = *static_cast<float*>(s.ptr);
+            break;
+        case FieldKind::String:
+            *static_cast<std::string*>(d.ptr) = *static_cast<std::string*>(s.ptr);
+            break;
+        case FieldKind::Vec2:
+            *static_cast<Vec2*>(d.ptr) = *static_cast<Vec2*>(s.ptr);
+            break;
+        case FieldKind::Vec3:
+            *static_cast<Vec3*>(d.ptr) = *static_cast<Vec3*>(s.ptr);
+            break;
+        case FieldKind::Color:
+            *static_cast<Color*>(d.ptr) = *static_cast<Color*>(s.ptr);
+            break;
         case FieldKind::Ref: {
             Identity* t = static_cast<HandleBase*>(s.ptr)->identity();
             auto it = remap.find(t);
             static_cast<HandleBase*>(d.ptr)->reset(it == remap.end() ? t : it->second);
             break;
         }
-        case FieldKind::Asset: d.asset->assign(d.ptr, s.asset->value(s.ptr), s.asset->name(s.ptr)); break;
+        case FieldKind::Asset:
+            d.asset->assign(d.ptr, s.asset->value(s.ptr), s.asset->name(s.ptr));
+            break;
         case FieldKind::Struct: {
             auto sf = collectStructFields(s), df = collectStructFields(d);
             for (size_t i = 0; i < sf.size() && i < df.size(); ++i) copyOne(sf[i], df[i], remap);
@@ -136,7 +166,9 @@ void readField(const FieldRef& f, const json& v, FieldReader& reader, const std:
             *static_cast<int*>(f.ptr) = static_cast<int>(v.get<int64_t>());
             break;
         }
-        case FieldKind::Float: *static_cast<float*>(f.ptr) = number(f, v, path); break;
+        case FieldKind::Float:
+            *static_cast<float*>(f.ptr) = number(f, v, path);
+            break;
         case FieldKind::String:
             if (!v.is_string()) typeError(f, path, v);
             *static_cast<std::string*>(f.ptr) = v.get<std::string>();
@@ -151,7 +183,9 @@ void readField(const FieldRef& f, const json& v, FieldReader& reader, const std:
             *static_cast<Vec3*>(f.ptr) = {n[0], n[1], n.size() == 3 ? n[2] : 0.0f};
             break;
         }
-        case FieldKind::Color: *static_cast<Color*>(f.ptr) = parseColor(f, v, path); break;
+        case FieldKind::Color:
+            *static_cast<Color*>(f.ptr) = parseColor(f, v, path);
+            break;
         case FieldKind::Enum: {
             const auto& names = *f.enumNames;
             if (v.is_string()) {
@@ -159,7 +193,8 @@ void readField(const FieldRef& f, const json& v, FieldReader& reader, const std:
                 if (it == names.end()) {
                     std::string all;
                     for (auto& n : names) all += (all.empty() ? "" : ", ") + n;
-                    throw FieldError(path, fmt::format("field '{}' must be one of {}, not {}", f.name, all, v.dump()));
+                    throw FieldError(
+                        path, fmt::format("field '{}' must be one of {}, not {}", f.name, all, v.dump()));
                 }
                 *static_cast<int*>(f.ptr) = static_cast<int>(it - names.begin());
             } else if (v.is_number_integer() && v.get<int64_t>() >= 0 &&
@@ -198,7 +233,9 @@ void readField(const FieldRef& f, const json& v, FieldReader& reader, const std:
             auto fields = collectStructFields(f);
             for (auto& [key, value] : v.items()) {
                 const FieldRef* sub = findField(fields, key);
-                if (!sub) throw FieldError(path + "/" + key, fmt::format("unknown field '{}' in '{}'", key, f.name));
+                if (!sub)
+                    throw FieldError(path + "/" + key,
+                                     fmt::format("unknown field '{}' in '{}'", key, f.name));
                 readField(*sub, value, reader, path + "/" + key);
             }
             break;
@@ -227,10 +264,14 @@ json refJson(Identity* target) {
 
 json writeField(const FieldRef& f) {
     switch (f.kind) {
-        case FieldKind::Bool: return *static_cast<bool*>(f.ptr);
-        case FieldKind::Int: return *static_cast<int*>(f.ptr);
-        case FieldKind::Float: return floatJson(*static_cast<float*>(f.ptr));
-        case FieldKind::String: return *static_cast<std::string*>(f.ptr);
+        case FieldKind::Bool:
+            return *static_cast<bool*>(f.ptr);
+        case FieldKind::Int:
+            return *static_cast<int*>(f.ptr);
+        case FieldKind::Float:
+            return floatJson(*static_cast<float*>(f.ptr));
+        case FieldKind::String:
+            return *static_cast<std::string*>(f.ptr);
         case FieldKind::Vec2: {
             auto v = *static_cast<Vec2*>(f.ptr);
             return json::array({floatJson(v.x), floatJson(v.y)});
@@ -245,10 +286,12 @@ json writeField(const FieldRef& f) {
         }
         case FieldKind::Enum: {
             int i = *static_cast<int*>(f.ptr);
-            return i >= 0 && i < static_cast<int>(f.enumNames->size()) ? json((*f.enumNames)[static_cast<size_t>(i)])
-                                                                        : json(i);
+            return i >= 0 && i < static_cast<int>(f.enumNames->size())
+                       ? json((*f.enumNames)[static_cast<size_t>(i)])
+                       : json(i);
         }
-        case FieldKind::Ref: return refJson(static_cast<HandleBase*>(f.ptr)->identity());
+        case FieldKind::Ref:
+            return refJson(static_cast<HandleBase*>(f.ptr)->identity());
         case FieldKind::Asset: {
             const std::string& n = f.asset->name(f.ptr);
             return n.empty() ? json(nullptr) : json(n);

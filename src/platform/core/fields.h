@@ -41,7 +41,8 @@ struct FieldReader {
         onRef;
 };
 
-void readField(const FieldRef& f, const nlohmann::json& value, FieldReader& reader, const std::string& jsonPath);
+void readField(const FieldRef& f, const nlohmann::json& value, FieldReader& reader,
+               const std::string& jsonPath);
 nlohmann::json writeField(const FieldRef& f);
 nlohmann::json floatJson(float v);  // shortest text that reads back as the same float
 // The path a reference is written as: "Root/Child" or "Root/Child:Class"; null when empty.

@@ -9,7 +9,7 @@ class Identity;
 
 // Process-wide slot table behind every handle. Slot 0 is never used, so a zero handle is empty.
 class Slots {
-public:
+  public:
     static void acquire(Identity* owner, uint32_t& slot, uint32_t& generation);
     static void release(uint32_t slot);
     static Identity* resolve(uint32_t slot, uint32_t generation) {
@@ -19,7 +19,7 @@ public:
         return e.generation == generation ? e.owner : nullptr;
     }
 
-private:
+  private:
     struct Entry {
         Identity* owner = nullptr;
         uint32_t generation = 1;
@@ -30,7 +30,7 @@ private:
 
 // Base of everything a handle can point at: scene objects and their components.
 class Identity {
-public:
+  public:
     Identity() { Slots::acquire(this, slot_, generation_); }
     Identity(const Identity&) = delete;
     Identity& operator=(const Identity&) = delete;
@@ -38,12 +38,12 @@ public:
     uint32_t slot() const { return slot_; }
     uint32_t generation() const { return generation_; }
 
-private:
+  private:
     uint32_t slot_ = 0, generation_ = 0;
 };
 
 class HandleBase {
-public:
+  public:
     HandleBase() = default;
     explicit HandleBase(const Identity* p) { reset(p); }
     void reset(const Identity* p = nullptr) {
@@ -53,14 +53,14 @@ public:
     Identity* identity() const { return Slots::resolve(slot_, generation_); }
     bool operator==(const HandleBase& o) const { return slot_ == o.slot_ && generation_ == o.generation_; }
 
-protected:
+  protected:
     uint32_t slot_ = 0, generation_ = 0;
 };
 
 // A typed weak handle. Only ever set from a T*, so the cast on the way out is safe.
 template <class T>
 class Handle : public HandleBase {
-public:
+  public:
     using element_type = T;
     Handle() = default;
     Handle(T* p) : HandleBase(p) {}

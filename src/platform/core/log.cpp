@@ -7,9 +7,12 @@ namespace rc {
 
 const char* Log::levelName(LogLevel l) {
     switch (l) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -21,9 +24,15 @@ void Log::write(LogLevel level, std::string_view text) {
     // stderr, so dumps on stdout stay clean.
     static auto logger = spdlog::stderr_logger_st("ragclash");
     switch (level) {
-        case LogLevel::Info: logger->info("{}", text); break;
-        case LogLevel::Warning: logger->warn("{}", text); break;
-        case LogLevel::Error: logger->error("{}", text); break;
+        case LogLevel::Info:
+            logger->info("{}", text);
+            break;
+        case LogLevel::Warning:
+            logger->warn("{}", text);
+            break;
+        case LogLevel::Error:
+            logger->error("{}", text);
+            break;
     }
 }
 

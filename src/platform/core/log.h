@@ -9,7 +9,7 @@ enum class LogLevel { Info, Warning, Error };
 
 // The host log. Lines go to stderr and are kept so the driver can dump them ("log").
 class Log {
-public:
+  public:
     struct Line {
         LogLevel level;
         std::string text;
@@ -23,7 +23,7 @@ public:
     void setEcho(bool echo) { echo_ = echo; }
     static const char* levelName(LogLevel l);
 
-private:
+  private:
     std::vector<Line> lines_;
     bool echo_ = true;
 };

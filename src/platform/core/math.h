@@ -59,9 +59,7 @@ struct Vec3 {
         return l > 1e-5f ? Vec3{x / l, y / l, z / l} : Vec3{};
     }
     static float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
-    static constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) {
-        return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
-    }
+    static constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
     static constexpr Vec3 scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 };
 inline constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }

@@ -15,7 +15,7 @@ namespace rc {
 class World;
 
 class GameObject final : public Identity {
-public:
+  public:
     GameObject(World& world, std::string name);
     ~GameObject() override;
 
@@ -74,7 +74,7 @@ public:
     }
     Component* addComponent(std::unique_ptr<Component> c);
 
-private:
+  private:
     friend class World;
     friend class Transform;
     void refreshActive(bool parentActive);

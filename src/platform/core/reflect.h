@@ -22,7 +22,7 @@ enum class FieldKind { Bool, Int, Float, String, Vec2, Vec3, Color, Enum, Ref, A
 
 // What a handle field may point at: a scene object, or a component of a given class on one.
 struct RefTraits {
-    const char* typeName;                  // "GameObject" or the component's class name
+    const char* typeName;                   // "GameObject" or the component's class name
     Identity* (*pick)(GameObject* object);  // the object itself, or its first component of the type
     bool (*accepts)(Identity* target);
 };
@@ -63,16 +63,20 @@ struct Asset {
 };
 
 // Enums give their names once with RC_ENUM_NAMES; content and dumps use the names.
-#define RC_ENUM_NAMES(Enum, ...)                                          \
-    inline const std::vector<std::string>& rcEnumNames(const Enum*) {     \
-        static const std::vector<std::string> names{__VA_ARGS__};         \
-        return names;                                                     \
+#define RC_ENUM_NAMES(Enum, ...)                                      \
+    inline const std::vector<std::string>& rcEnumNames(const Enum*) { \
+        static const std::vector<std::string> names{__VA_ARGS__};     \
+        return names;                                                 \
     }
 
 template <class T>
-concept HasFields = requires(T& t, FieldVisitor& v) { t.visitFields(v); };
+concept HasFields = requires(T& t, FieldVisitor& v) {
+    t.visitFields(v);
+};
 template <class T>
-concept NamedEnum = std::is_enum_v<T> && requires(const T* e) { rcEnumNames(e); };
+concept NamedEnum = std::is_enum_v<T> && requires(const T* e) {
+    rcEnumNames(e);
+};
 
 template <class T>
 struct IsHandle : std::false_type {};
@@ -164,7 +168,7 @@ FieldRef makeFieldRef(const char* name, T& v) {
 }
 
 class FieldVisitor {
-public:
+  public:
     virtual ~FieldVisitor() = default;
     virtual void visit(const FieldRef& f) = 0;
     template <class T>
@@ -175,12 +179,12 @@ public:
 
 // The names of a macro argument list, split once: "a, b, c" or "&Cls::a, &Cls::b".
 class NameList {
-public:
+  public:
     explicit NameList(const char* list);
     size_t size() const { return names_.size(); }
     const char* operator[](size_t i) const { return names_[i].c_str(); }
 
-private:
+  private:
     std::vector<std::string> names_;
 };
 
@@ -194,7 +198,8 @@ void visitEach(FieldVisitor& v, const NameList& names, T&... fields) {
     visitEachAt(v, names, std::index_sequence_for<T...>{}, fields...);
 }
 template <class C>
-bool invokeByName(C* self, std::string_view name, const NameList& names, const std::vector<void (C::*)()>& fns) {
+bool invokeByName(C* self, std::string_view name, const NameList& names,
+                  const std::vector<void (C::*)()>& fns) {
     for (size_t i = 0; i < fns.size() && i < names.size(); ++i)
         if (name == names[i]) {
             (self->*fns[i])();
@@ -207,25 +212,25 @@ bool invokeByName(C* self, std::string_view name, const NameList& names, const s
 }  // namespace rc
 
 // Inside a class derived from Component: its own fields, in declaration order.
-#define RC_FIELDS(...)                                                  \
-    void visitFields(::rc::FieldVisitor& rcVisitor) override {          \
-        static const ::rc::NameList rcNames(#__VA_ARGS__);              \
-        ::rc::detail::visitEach(rcVisitor, rcNames, __VA_ARGS__);       \
+#define RC_FIELDS(...)                                            \
+    void visitFields(::rc::FieldVisitor& rcVisitor) override {    \
+        static const ::rc::NameList rcNames(#__VA_ARGS__);        \
+        ::rc::detail::visitEach(rcVisitor, rcNames, __VA_ARGS__); \
     }
 
 // Inside a plain struct used as a field (table rows and the like).
-#define RC_STRUCT_FIELDS(...)                                           \
-    void visitFields(::rc::FieldVisitor& rcVisitor) {                   \
-        static const ::rc::NameList rcNames(#__VA_ARGS__);              \
-        ::rc::detail::visitEach(rcVisitor, rcNames, __VA_ARGS__);       \
+#define RC_STRUCT_FIELDS(...)                                     \
+    void visitFields(::rc::FieldVisitor& rcVisitor) {             \
+        static const ::rc::NameList rcNames(#__VA_ARGS__);        \
+        ::rc::detail::visitEach(rcVisitor, rcNames, __VA_ARGS__); \
     }
 
 // Methods that delayed calls, repeating calls and the driver's "call" can reach by name:
 // RC_METHODS(&Cls::fire, &Cls::recupstate).
-#define RC_METHODS(...)                                                          \
-    bool invokeMethod(std::string_view rcName) override {                        \
-        using rcSelf = std::remove_reference_t<decltype(*this)>;                 \
-        static const ::rc::NameList rcNames(#__VA_ARGS__);                       \
-        static const std::vector<void (rcSelf::*)()> rcFns{__VA_ARGS__};         \
-        return ::rc::detail::invokeByName(this, rcName, rcNames, rcFns);         \
+#define RC_METHODS(...)                                                  \
+    bool invokeMethod(std::string_view rcName) override {                \
+        using rcSelf = std::remove_reference_t<decltype(*this)>;         \
+        static const ::rc::NameList rcNames(#__VA_ARGS__);               \
+        static const std::vector<void (rcSelf::*)()> rcFns{__VA_ARGS__}; \
+        return ::rc::detail::invokeByName(this, rcName, rcNames, rcFns); \
     }

@@ -11,7 +11,7 @@
 namespace rc {
 
 class ClassRegistry {
-public:
+  public:
     // Loads one named asset of a kind ("sprite", "sound") from the content folder; on failure returns
     // null and says why in `error`.
     using AssetLoader = std::function<std::shared_ptr<const void>(
@@ -30,7 +30,7 @@ public:
     void addAssetKind(const std::string& kind, AssetLoader loader) { assets_[kind] = std::move(loader); }
     const AssetLoader* assetLoader(std::string_view kind) const;
 
-private:
+  private:
     std::map<std::string, std::function<std::unique_ptr<Component>()>, std::less<>> factories_;
     std::map<std::string, AssetLoader, std::less<>> assets_;
 };

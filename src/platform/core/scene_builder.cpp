@@ -35,7 +35,8 @@ float finiteNumber(const json& v, const std::string& file, const std::string& pa
 }
 
 Vec3 vector3(const json& v, const std::string& file, const std::string& path, float z) {
-    if (!v.is_array() || v.size() < 2 || v.size() > 3) fail(file, path, "must be [x, y] or [x, y, z], not " + v.dump());
+    if (!v.is_array() || v.size() < 2 || v.size() > 3)
+        fail(file, path, "must be [x, y] or [x, y, z], not " + v.dump());
     return {finiteNumber(v[0], file, path + "/0"), finiteNumber(v[1], file, path + "/1"),
             v.size() == 3 ? finiteNumber(v[2], file, path + "/2") : z};
 }
@@ -100,7 +101,8 @@ void SceneBuilder::readComponent(Component& c, const json& j, const Where& where
     }
 }
 
-Component* SceneBuilder::addComponent(GameObject& o, const json& j, const Where& where, const std::string& path) {
+Component* SceneBuilder::addComponent(GameObject& o, const json& j, const Where& where,
+                                      const std::string& path) {
     if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
         fail(file_, path, "a component needs a \"type\" naming its class");
     std::string type = j["type"].get<std::string>();
@@ -118,7 +120,8 @@ GameObject* SceneBuilder::buildObject(const json& j, GameObject* parent, Where w
     if (!j.is_object()) fail(file_, path, "an object must be a JSON object, not " + j.dump().substr(0, 40));
     if (j.contains("template")) return buildInstance(j, parent, where, path, depth);
     for (auto& [key, v] : j.items())
-        if (!isKey(key, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"}))
+        if (!isKey(key, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components",
+                         "children"}))
             fail(file_, path + "/" + key, "unknown object key '" + key + "'");
     GameObject* o = world_.createObject("GameObject", parent);
     if (!parent) roots_.push_back(o);
@@ -157,7 +160,8 @@ GameObject* SceneBuilder::buildInstance(const json& j, GameObject* parent, const
     if (!j["template"].is_string()) fail(file_, path + "/template", "template must be a name");
     std::string name = j["template"].get<std::string>();
     for (auto& [key, v] : j.items())
-        if (!isKey(key, {"template", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides"}))
+        if (!isKey(key, {"template", "name", "tag", "layer", "active", "position", "rotation", "scale",
+                         "overrides"}))
             fail(file_, path + "/" + key, "unknown instance key '" + key + "'");
     if (std::find(including_.begin(), including_.end(), name) != including_.end())
         fail(file_, path + "/template", "template '" + name + "' includes itself");
@@ -188,8 +192,8 @@ GameObject* SceneBuilder::buildInstance(const json& j, GameObject* parent, const
     return o;
 }
 
-void SceneBuilder::applyOverride(GameObject& o, const json& j, const Where& where, const std::string& path, int depth,
-                                 const std::string& templateName) {
+void SceneBuilder::applyOverride(GameObject& o, const json& j, const Where& where, const std::string& path,
+                                 int depth, const std::string& templateName) {
     if (!j.is_object()) fail(file_, path, "an override must be a JSON object");
     for (auto& [key, v] : j.items())
         if (!isKey(key, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components",
@@ -215,7 +219,8 @@ void SceneBuilder::applyOverride(GameObject& o, const json& j, const Where& wher
     if (j.contains("addComponents")) {
         const json& cs = j["addComponents"];
         if (!cs.is_array()) fail(file_, path + "/addComponents", "addComponents must be an array");
-        for (size_t i = 0; i < cs.size(); ++i) addComponent(o, cs[i], where, path + "/addComponents/" + std::to_string(i));
+        for (size_t i = 0; i < cs.size(); ++i)
+            addComponent(o, cs[i], where, path + "/addComponents/" + std::to_string(i));
     }
     if (j.contains("addChildren")) {
         const json& ch = j["addChildren"];
@@ -234,7 +239,8 @@ void SceneBuilder::resolve(PendingRef& r) {
         GameObject* t = content_.templateRoot(r.value["template"].get<std::string>(), world_, err);
         if (!t) throw LoadFailure{*err};
         target = r.traits->pick(t);
-        if (!target) fail(file, r.jsonPath, fmt::format("template '{}' has no {}", t->name, r.traits->typeName));
+        if (!target)
+            fail(file, r.jsonPath, fmt::format("template '{}' has no {}", t->name, r.traits->typeName));
     } else {
         const json& ref = r.value.is_object() ? r.value["ref"] : r.value;
         if (!ref.is_string()) fail(file, r.jsonPath, "a reference is {\"ref\": \"path\"}");
@@ -246,12 +252,14 @@ void SceneBuilder::resolve(PendingRef& r) {
         }
         GameObject* obj = nullptr;
         if (r.where.relativeTo) {
-            obj = (objPath.empty() || objPath == ".") ? r.where.relativeTo : r.where.relativeTo->findChild(objPath);
+            obj = (objPath.empty() || objPath == ".") ? r.where.relativeTo
+                                                      : r.where.relativeTo->findChild(objPath);
         } else {
             std::string_view first = std::string_view(objPath).substr(0, objPath.find('/'));
             for (GameObject* root : roots_)
                 if (root->name == first) {
-                    obj = objPath.size() == first.size() ? root : root->findChild(objPath.substr(first.size() + 1));
+                    obj = objPath.size() == first.size() ? root
+                                                         : root->findChild(objPath.substr(first.size() + 1));
                     if (obj) break;
                 }
             if (!obj) obj = world_.findPath(objPath);

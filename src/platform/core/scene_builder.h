@@ -12,13 +12,13 @@ namespace rc {
 class Content;
 
 class SceneBuilder {
-public:
+  public:
     SceneBuilder(Content& content, World& world) : content_(content), world_(world) {}
     std::optional<LoadError> buildScene(const std::string& name);
     // Loads a template as an inactive object tree outside the scene.
     GameObject* buildTemplateObject(const std::string& name, std::optional<LoadError>& error);
 
-private:
+  private:
     struct Where {
         std::string file;
         GameObject* relativeTo = nullptr;  // template root for paths inside a template
@@ -38,7 +38,8 @@ private:
     void applyObjectKeys(GameObject& o, const nlohmann::json& j, const std::string& path);
     void applyOverride(GameObject& o, const nlohmann::json& j, const Where& where, const std::string& path,
                        int depth, const std::string& templateName);
-    Component* addComponent(GameObject& o, const nlohmann::json& j, const Where& where, const std::string& path);
+    Component* addComponent(GameObject& o, const nlohmann::json& j, const Where& where,
+                            const std::string& path);
     void readComponent(Component& c, const nlohmann::json& j, const Where& where, const std::string& path);
     const nlohmann::json& templateJson(const std::string& name, const std::string& path);
     void resolve(PendingRef& r);

@@ -12,7 +12,7 @@ class Behaviour;
 class Log;
 
 class Scheduler {
-public:
+  public:
     void add(Behaviour* target, const std::string& method, double due, float repeat);
     void cancel(const Behaviour* target, const std::string* method);  // null method: all of them
     bool pending(const Behaviour* target, const std::string& method) const;
@@ -21,7 +21,7 @@ public:
     void clear() { calls_.clear(); }
     size_t size() const { return calls_.size(); }
 
-private:
+  private:
     struct Call {
         Handle<Behaviour> target;
         std::string method;

@@ -86,7 +86,9 @@ void Transform::translate(Vec3 delta, Space space) {
     setPosition(position() + Vec3{d.x, d.y, delta.z});
 }
 
-void Transform::rotate(float degrees) { setLocalRotation(localRotation_ + (mirrored() ? -degrees : degrees)); }
+void Transform::rotate(float degrees) {
+    setLocalRotation(localRotation_ + (mirrored() ? -degrees : degrees));
+}
 
 Vec2 Transform::right() const { return rotateDeg({1, 0}, rotation()); }
 Vec2 Transform::up() const { return rotateDeg({0, 1}, rotation()); }

@@ -11,7 +11,7 @@ class GameObject;
 enum class Space { Self, World };
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -46,7 +46,7 @@ public:
     // made by game code from its own write-back.
     uint32_t version() const { return version_; }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     void touch();

@@ -237,7 +237,8 @@ void World::flushDestroys() {
         std::erase_if(behaviours_, [&](Behaviour* b) {
             return std::binary_search(doomed.begin(), doomed.end(), &b->gameObject());
         });
-        std::erase_if(objects_, [&](auto& o) { return std::binary_search(doomed.begin(), doomed.end(), o.get()); });
+        std::erase_if(objects_,
+                      [&](auto& o) { return std::binary_search(doomed.begin(), doomed.end(), o.get()); });
     }
 }
 
@@ -248,7 +249,8 @@ void World::step() {
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n && i < behaviours_.size(); ++i)
         if (behaviours_[i]->isActiveAndEnabled()) behaviours_[i]->fixedUpdate();
-    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->physicsStep(time_.fixedDeltaTime);  // may grow
+    for (size_t i = 0; i < serviceOrder_.size(); ++i)
+        serviceOrder_[i]->physicsStep(time_.fixedDeltaTime);  // may grow
     flushDestroys();
     time_.time += time_.fixedDeltaTime;
     ++time_.stepCount;

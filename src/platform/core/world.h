@@ -26,12 +26,12 @@ class Preferences;
 // A host service living beside the objects. Services are created on first use and called in the
 // phases of the frame and the step, in ascending order().
 class Service {
-public:
+  public:
     virtual ~Service() = default;
     virtual int order() const { return 0; }
-    virtual void frameBegin() {}            // input
-    virtual void physicsStep(float) {}      // after the fixed-step hooks
-    virtual void frameEnd(float) {}         // after the after-frame hooks (particles, sound clean-up)
+    virtual void frameBegin() {}        // input
+    virtual void physicsStep(float) {}  // after the fixed-step hooks
+    virtual void frameEnd(float) {}     // after the after-frame hooks (particles, sound clean-up)
     virtual void sceneUnloaded() {}
     virtual void layerChanged(GameObject&) {}
 };
@@ -44,7 +44,7 @@ struct LoadError {
 };
 
 class World {
-public:
+  public:
     explicit World(uint64_t seed = 1);
     ~World();
     World(const World&) = delete;
@@ -143,7 +143,7 @@ public:
     void componentAdded(Component& c);
     void activationChanged(GameObject& object);
 
-private:
+  private:
     void addService(std::type_index t, std::unique_ptr<Service> s);
     void startPending();
     void unloadScene();

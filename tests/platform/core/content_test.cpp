@@ -10,7 +10,7 @@ namespace rc::test {
 namespace {
 
 class ContentTest : public WorldTest {
-protected:
+  protected:
     void SetUp() override {
         WorldTest::SetUp();
         useContent(sourcePath("tests/content/core"));
@@ -122,7 +122,8 @@ TEST_P(BrokenContentTest, NamesFileAndPath) {
     fs::create_directories(dir / "templates");
     std::ofstream(dir / "project.json") << R"({"scenes": ["S"]})";
     std::ofstream(dir / "scenes/S.json") << c.scene;
-    std::ofstream(dir / "templates/Loop.json") << R"({"root": {"name": "L", "children": [{"template": "Loop"}]}})";
+    std::ofstream(dir / "templates/Loop.json")
+        << R"({"root": {"name": "L", "children": [{"template": "Loop"}]}})";
     std::ofstream(dir / "templates/Ok.json") << R"({"root": {"name": "Ok"}})";
     useContent(dir.string());
     EXPECT_FALSE(world->loadSceneNow("S"));
@@ -155,23 +156,27 @@ INSTANTIATE_TEST_SUITE_P(
                    "scenes/S.json", "/objects/0/components/0/counter", "must be a whole number"},
         BrokenCase{"huge number", R"({"objects": [{"components": [{"type": "Recorder", "speed": 1e300}]}]})",
                    "scenes/S.json", "/objects/0/components/0/speed", "not a finite number"},
-        BrokenCase{"list element", R"({"objects": [{"components": [{"type": "Recorder", "numbers": [1, 2.5]}]}]})",
+        BrokenCase{"list element",
+                   R"({"objects": [{"components": [{"type": "Recorder", "numbers": [1, 2.5]}]}]})",
                    "scenes/S.json", "/objects/0/components/0/numbers/1", "must be a whole number"},
         BrokenCase{"dangling reference",
                    R"({"objects": [{"components": [{"type": "Recorder", "target": {"ref": "Ghost"}}]}]})",
                    "scenes/S.json", "/objects/0/components/0/target", "reference to nothing: 'Ghost'"},
-        BrokenCase{"wrong component kind",
-                   R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "peer": {"ref": "A:Table"}}]}]})",
-                   "scenes/S.json", "/objects/0/components/0/peer", "'A' has no Table"},
+        BrokenCase{
+            "wrong component kind",
+            R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "peer": {"ref": "A:Table"}}]}]})",
+            "scenes/S.json", "/objects/0/components/0/peer", "'A' has no Table"},
         BrokenCase{"self-including template", R"({"objects": [{"template": "Loop"}]})", "templates/Loop.json",
                    "/root/children/0/template", "template 'Loop' includes itself"},
         BrokenCase{"missing template", R"({"objects": [{"template": "Nope"}]})", "scenes/S.json",
                    "/objects/0/template", "no template named 'Nope'"},
-        BrokenCase{"override of a missing child", R"({"objects": [{"template": "Ok", "overrides": {"Arm": {}}}]})",
-                   "scenes/S.json", "/objects/0/overrides/Arm", "has no child 'Arm'"},
-        BrokenCase{"layer out of range", R"({"objects": [{"layer": 40}]})", "scenes/S.json", "/objects/0/layer",
-                   "0 to 31"},
-        BrokenCase{"absurd nesting", kDeep.c_str(), "scenes/S.json", "/objects/0/children/0/children/0", "nested more than 64 deep"}),
+        BrokenCase{"override of a missing child",
+                   R"({"objects": [{"template": "Ok", "overrides": {"Arm": {}}}]})", "scenes/S.json",
+                   "/objects/0/overrides/Arm", "has no child 'Arm'"},
+        BrokenCase{"layer out of range", R"({"objects": [{"layer": 40}]})", "scenes/S.json",
+                   "/objects/0/layer", "0 to 31"},
+        BrokenCase{"absurd nesting", kDeep.c_str(), "scenes/S.json", "/objects/0/children/0/children/0",
+                   "nested more than 64 deep"}),
     [](const auto& info) {
         std::string n = info.param.what;
         for (auto& ch : n)

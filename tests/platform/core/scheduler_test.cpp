@@ -8,7 +8,7 @@ namespace {
 using ::testing::ElementsAre;
 
 class SchedulerTest : public WorldTest {
-protected:
+  protected:
     Recorder* make() {
         auto* r = world->createObject("R")->add<Recorder>();
         r->label = "r";
@@ -25,7 +25,7 @@ protected:
 
 TEST_F(SchedulerTest, DelayedAndRepeatingCallsRunInGameTime) {
     Recorder* r = make();
-    r->invoke("tick", 0.1f);                // due after 5 steps
+    r->invoke("tick", 0.1f);                 // due after 5 steps
     r->invokeRepeating("tick", 0.5f, 0.5f);  // steps 25, 50, 75
     steps(80);
     EXPECT_THAT(ticks(), ElementsAre("r:tick@5", "r:tick@25", "r:tick@50", "r:tick@75"));
