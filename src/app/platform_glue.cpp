@@ -4,7 +4,10 @@
 
 #include "app/driver.h"
 #include "platform/audio/audio_device.h"
+#include "platform/physics/collider2d.h"
+#include "platform/render/camera.h"
 #include "platform/render/screenshot.h"
+#include "platform/render/ui_image.h"
 #include "platform/services/ad_services.h"
 #include "platform/services/platform_info.h"
 
@@ -28,8 +31,17 @@ std::optional<std::string> applyAdsAction(World& world, const nlohmann::json& ad
     return std::nullopt;
 }
 
-std::optional<Vec2> tapScreenPoint(World&, GameObject& object, std::string& error) {
-    error = "no camera to place a tap on '" + object.name + "'";
+std::optional<Vec2> tapScreenPoint(World& world, GameObject& object, std::string& error) {
+    if (auto* collider = object.get<Collider2D>()) {
+        Camera* camera = Camera::main(world);
+        if (!camera) {
+            error = "no \"Main Camera\" to place a tap on '" + object.name + "'";
+            return std::nullopt;
+        }
+        return camera->worldToScreenPoint(Vec3(collider->bounds().center())).xy();
+    }
+    if (auto* image = object.get<UIImage>()) return image->rect().center();
+    error = "'" + object.name + "' has no collider or UI image to tap";
     return std::nullopt;
 }
 

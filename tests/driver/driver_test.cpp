@@ -116,3 +116,26 @@ TEST(DriverTest, BadArgumentsExitWithTwo) {
 
 }  // namespace
 }  // namespace rc::test
+
+namespace rc::test {
+namespace {
+
+// Taps land on the collider's centre through the camera; raw touches are screen pixels.
+TEST(DriverTest, TapsAndTouchesReachTheObjectUnderThem) {
+    std::string script = R"({"at": 1, "tap": "Left button"}
+{"at": 3, "tap": {"tag": "Player2"}}
+{"at": 5, "touch": {"finger": 0, "phase": "began", "x": 928, "y": 288}}
+{"at": 6, "touch": {"finger": 0, "phase": "ended", "x": 928, "y": 288}}
+{"at": 8, "dump": ["Left button:TouchProbe.hits", "Right button:TouchProbe.hits"]}
+)";
+    auto r = runProcess({RC_TEST_DRIVER, "--headless", "--content", sourcePath("tests/content/touch"),
+                         "--script", writeTempFile("taps.jsonl", script), "--steps", "9"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto out = json::parse(r.out);
+    // 1280x720 and a camera 10 units tall: (4, -1) is at pixel (928, 288).
+    EXPECT_EQ(out["values"]["Left button:TouchProbe.hits"], 1);
+    EXPECT_EQ(out["values"]["Right button:TouchProbe.hits"], 2);
+}
+
+}  // namespace
+}  // namespace rc::test

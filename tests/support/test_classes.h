@@ -82,6 +82,16 @@ class Table : public Behaviour {
     RC_METHODS(&Table::spawn)
 };
 
+// Counts the touches that begin over its own collider, the way menu buttons are hit.
+class TouchProbe : public Behaviour {
+    RC_CLASS(TouchProbe)
+  public:
+    int hits = 0;
+    int touchesSeen = 0;
+    RC_FIELDS(hits, touchesSeen)
+    void update() override;
+};
+
 void registerTestClasses(ClassRegistry& r);
 
 }  // namespace rc::test
