@@ -1,0 +1,88 @@
+#pragma once
+// The 2D simulation service: owns the Box2D world and runs one physics step in a fixed order —
+// game moves into bodies, Box2D step, frozen axes and the non-finite guard, effectors, poses back into
+// transforms, then the contact and trigger reports collected during the step.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+#include "platform/core/world.h"
+
+class b2World;
+class b2Body;
+
+namespace rc {
+
+class Rigidbody2D;
+class Collider2D;
+class Joint2D;
+class Effector2D;
+class ContactRecorder;
+
+class PhysicsWorld final : public Service {
+  public:
+    explicit PhysicsWorld(World& world);
+    ~PhysicsWorld() override;
+
+    void physicsStep(float dt) override;
+    void sceneUnloaded() override;
+    void layerChanged(GameObject& object) override;
+
+    // The collider under a world point among the layers in the mask (bit per layer); when several
+    // overlap, the one enabled first.
+    Collider2D* overlapPoint(Vec2 point, int layerMask = -1);
+    std::vector<Collider2D*> overlapPointAll(Vec2 point, int layerMask = -1);
+
+    int velocityIterations = 8;
+    int positionIterations = 3;
+
+    // --- used by the physics components ---
+    World& world() const { return world_; }
+    b2World& box2d() { return *b2_; }
+    b2Body* ground() const { return ground_; }  // static anchor for world-pinned joints
+    ContactRecorder& contacts() { return *recorder_; }
+    void warn(const Component& c, std::string_view what);
+    uint64_t stepIndex() const { return stepIndex_; }
+
+    void addBody(Rigidbody2D* rb);
+    void removeBody(Rigidbody2D* rb);
+    // Before a body goes: joints on it are dropped, its colliders detached and queued to re-attach.
+    void releaseBody(Rigidbody2D& rb);
+    // After a body appears: colliders below it that belong to it now move onto it.
+    void claimColliders(Rigidbody2D& rb);
+    void addCollider(Collider2D* c);
+    void removeCollider(Collider2D* c);
+    void queueAttach(Collider2D* c);
+    void addJoint(Joint2D* j);
+    void removeJoint(Joint2D* j);
+    void addEffector(Effector2D* e);
+    void removeEffector(Effector2D* e);
+    // Brings bodies and colliders up to date with moves game code made since the last step.
+    void syncTransforms();
+    int nextColliderOrder() { return ++colliderOrder_; }
+    void bodyOrderChanged() { bodiesSorted_ = false; }  // a body was reparented
+
+  private:
+    void beforeStep(float dt);
+    void applyEffectors();
+    void writeBack();
+    void deliverReports();
+    void flushAttachments();
+
+    World& world_;
+    std::unique_ptr<ContactRecorder> recorder_;
+    std::unique_ptr<b2World> b2_;
+    b2Body* ground_ = nullptr;
+    std::vector<Rigidbody2D*> bodies_;  // parents before children
+    bool bodiesSorted_ = true;
+    std::vector<Collider2D*> colliders_;
+    std::vector<Handle<Collider2D>> pendingAttach_;
+    std::vector<Joint2D*> joints_;
+    std::vector<Effector2D*> effectors_;
+    uint64_t stepIndex_ = 0;
+    int colliderOrder_ = 0;
+};
+
+}  // namespace rc
