@@ -3,6 +3,12 @@
 #include <iostream>
 
 #include "app/driver.h"
+#include "app/script.h"
+#include "app/script_runner.h"
+#include "app/window_loop.h"
+
+#include <fstream>
+#include <sstream>
 #include "platform/audio/audio_device.h"
 #include "platform/physics/collider2d.h"
 #include "platform/render/camera.h"
@@ -49,9 +55,43 @@ bool takeScreenshot(Session& s, std::string& error) {
     return renderScreenshot(*s.world, s.options.width, s.options.height, s.options.screenshot, error);
 }
 
-int runWindowSession(Session&) {
-    std::cerr << "ragclash: the window is not available in this build\n";
-    return 2;
+int runWindowSession(Session& s) {
+    const Options& o = s.options;
+    // A script drives the window too (demos, window tests): actions apply as their step comes up.
+    std::vector<ScriptAction> actions;
+    if (!o.script.empty()) {
+        std::ifstream in(o.script, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        if (!in) {
+            std::cerr << "ragclash: cannot read the script " << o.script << "\n";
+            return 2;
+        }
+        if (auto err = parseScript(ss.str(), actions)) {
+            std::cerr << "ragclash: " << o.script << " line " << err->line << ": " << err->message << "\n";
+            return 2;
+        }
+    }
+    std::ofstream dumpFile;
+    if (o.dump != "-") dumpFile.open(o.dump, std::ios::binary | std::ios::trunc);
+    ScriptRunner runner(*s.world, std::move(actions), o.dump != "-" ? dumpFile : std::cout, o.script);
+    bool failed = false;
+
+    WindowOptions w;
+    w.width = o.width;
+    w.height = o.height;
+    if (o.steps) w.maxFrames = static_cast<int>(*o.steps);
+    if (!o.screenshot.empty()) w.capturePng = o.screenshot;
+    w.afterFrame = [&](World& world, int) {
+        applyMenuChoices(s);
+        if (failed) return;
+        if (auto err = runner.applyUpTo(static_cast<long>(world.time().stepCount))) {
+            world.log().error(*err);
+            failed = true;
+        }
+    };
+    int code = runWindow(*s.world, w);
+    return failed ? 2 : code;
 }
 
 }  // namespace rc
