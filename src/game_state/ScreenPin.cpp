@@ -1,0 +1,23 @@
+#include "game_state/ScreenPin.h"
+
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+
+namespace rc {
+
+void ScreenPin::start() {
+    baseScale_ = transform().localScale();
+    place();
+}
+
+void ScreenPin::place() {
+    Camera* cam = Camera::main(world());
+    if (!cam || !(referenceSize > 0)) return;
+    const float zoom = cam->orthographicSize / referenceSize;
+    Vec2 screen = world().service<Input>().screenSize();
+    Vec2 p = cam->screenToWorld({anchor.x * screen.x, anchor.y * screen.y}, screen) + offset * zoom;
+    transform().setPosition({p.x, p.y, transform().position().z});
+    transform().setLocalScale({baseScale_.x * zoom, baseScale_.y * zoom, baseScale_.z});
+}
+
+}  // namespace rc

@@ -1,0 +1,16 @@
+#include "game_state/Sound.h"
+
+#include "game_state/SceneLookup.h"
+
+namespace rc {
+
+void Sound::start() {
+    Manager = lookup::require(world(), "GameManager", "Sound");
+    gManag = Manager ? Manager->get<GameManager>() : nullptr;
+}
+
+void Sound::update() {
+    if (source && gManag && source->volume != gManag->Volume) source->setVolume(gManag->Volume);
+}
+
+}  // namespace rc
