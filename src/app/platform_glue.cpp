@@ -82,14 +82,15 @@ int runWindowSession(Session& s) {
     w.height = o.height;
     if (o.steps) w.maxFrames = static_cast<int>(*o.steps);
     if (!o.screenshot.empty()) w.capturePng = o.screenshot;
-    w.afterFrame = [&](World& world, int) {
-        applyMenuChoices(s);
-        if (failed) return;
+    w.beforeFrame = [&](World& world, int) {
+        if (failed) return true;
         if (auto err = runner.applyUpTo(static_cast<long>(world.time().stepCount))) {
             world.log().error(*err);
             failed = true;
         }
+        return !runner.quitRequested();
     };
+    w.afterFrame = [&](World&, int) { applyMenuChoices(s); };
     int code = runWindow(*s.world, w);
     return failed ? 2 : code;
 }

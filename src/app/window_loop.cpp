@@ -214,6 +214,7 @@ int runWindow(World& world, const WindowOptions& opts) {
                 SDL_StopTextInput();
         }
 
+        if (opts.beforeFrame && !opts.beforeFrame(world, frame)) break;
         if (world.loadError()) {
             drawMessage(target, "Content error", world.loadError()->text());
         } else {

@@ -28,11 +28,14 @@ struct WindowOptions {
     bool fullscreen = false;
     bool vsync = true;
     float maxFrameSeconds = 0.1f;  // lag clamp of one frame
+    // Called just before each world.frame (a driver script applies its actions here) and after each
+    // drawn frame. Returning false from `beforeFrame` closes the window (a script's quit).
+    std::function<bool(World&, int frame)> beforeFrame;
+    std::function<void(World&, int frame)> afterFrame;
     // For tests and demos: stop after this many drawn frames (0: until the window closes), push
-    // `events`, call `afterFrame` after each frame, save the last frame as a PNG.
+    // `events` into SDL's queue, save the last frame as a PNG.
     int maxFrames = 0;
     std::vector<WindowEvent> events;
-    std::function<void(World&, int frame)> afterFrame;
     std::string capturePng;
 };
 

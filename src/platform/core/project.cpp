@@ -11,7 +11,7 @@ int Project::sceneIndex(const std::string& name) const {
 int Project::sortingLayerIndex(const std::string& name) const {
     for (size_t i = 0; i < sortingLayers.size(); ++i)
         if (sortingLayers[i] == name) return static_cast<int>(i);
-    return 0;
+    return name == "Default" ? 0 : sortingLayerIndex("Default");
 }
 
 }  // namespace rc

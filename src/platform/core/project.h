@@ -24,7 +24,7 @@ struct Project {
         return a >= 0 && a < 32 && b >= 0 && b < 32 && ((collides[a] >> b) & 1u);
     }
     int sceneIndex(const std::string& name) const;
-    int sortingLayerIndex(const std::string& name) const;  // unknown names sort as Default (0)
+    int sortingLayerIndex(const std::string& name) const;  // unknown names sort as Default
 };
 
 }  // namespace rc

@@ -29,7 +29,7 @@ class UIInputField;
 class UiEventSystem;
 
 class Input : public Service {
-public:
+  public:
     explicit Input(World& world);
     ~Input() override;
     int order() const override { return -100; }  // before everything else in a frame
@@ -54,7 +54,7 @@ public:
     // Keyboard and gamepads (from the window). The stick fingers have ids kStickFingerBase + side.
     static constexpr int kStickFingerBase = 1000;
     void setKey(Key key, bool down);
-    void releaseKeys();  // focus lost: nothing stays held
+    void releaseKeys();                                          // focus lost: nothing stays held
     void setGamepad(int index, bool connected, Vec2 leftStick);  // index 0 or 1, y up, -1..1
     // Escape (or a gamepad's back button) went down since the previous frame: the home button.
     bool backPressed() const { return backPressed_; }
@@ -68,7 +68,7 @@ public:
     // The object a finger is pressing through the UI, if any.
     GameObject* pointerPress(int finger) const;
 
-private:
+  private:
     struct TextOp {
         enum Kind { Type, Erase, Done } kind;
         std::string text;

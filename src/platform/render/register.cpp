@@ -22,9 +22,10 @@ void registerRenderClasses(ClassRegistry& r) {
     r.add<UIImage>();
     r.add<UIButton>();
     r.add<UIInputField>();
-    r.addAssetKind(Sprite::kAssetKind, [](const std::string& contentDir, const std::string& name, std::string& error) {
-        return std::static_pointer_cast<const void>(loadSprite(contentDir, name, error));
-    });
+    r.addAssetKind(Sprite::kAssetKind,
+                   [](const std::string& contentDir, const std::string& name, std::string& error) {
+                       return std::static_pointer_cast<const void>(loadSprite(contentDir, name, error));
+                   });
 }
 
 }  // namespace rc
