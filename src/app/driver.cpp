@@ -12,6 +12,7 @@
 #include "app/platform_glue.h"
 #include "app/script.h"
 #include "app/script_runner.h"
+#include "fighters/ai_duel.h"
 #include "game_registry.h"
 #include "platform/core/registry.h"
 #include "platform/input/input.h"
@@ -59,7 +60,9 @@ std::optional<StartError> startSession(Session& s) {
     w.service<Input>().setScreenSize({static_cast<float>(o.width), static_cast<float>(o.height)});
     if (auto err = configurePlatformServices(s)) return StartError{2, *err, {}};
 
-    std::string scene = o.scene;
+    // Computer against computer starts in the fight scene unless told otherwise.
+    std::string scene = o.aiVsAi && !o.sceneGiven && project.scenes.size() > 1 ? project.scenes[1] : o.scene;
+    if (o.aiVsAi) w.service<AiDuel>().enable(o.aiVsAi->first, o.aiVsAi->second);
     char* end = nullptr;
     long index = std::strtol(scene.c_str(), &end, 10);
     if (!scene.empty() && *end == 0) {
@@ -71,6 +74,10 @@ std::optional<StartError> startSession(Session& s) {
     }
     if (!w.loadSceneNow(scene)) return StartError{3, w.loadError()->text(), w.loadError()};
     applyMenuChoices(s);
+    // The fight scene read the game state while it was created: once the command line's choices are
+    // in, it starts again with them.
+    if (s.menuChoicesApplied && project.sceneIndex(scene) == 1 && !w.loadSceneNow(scene))
+        return StartError{3, w.loadError()->text(), w.loadError()};
     return std::nullopt;
 }
 

@@ -49,6 +49,7 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o, bool&
         return std::string(e.what());
     }
     if (steps >= 0) o.steps = steps;
+    o.sceneGiven = app.count("--scene") > 0;
     if (!size.empty()) {
         int w = 0, h = 0;
         char extra = 0;

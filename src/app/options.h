@@ -12,6 +12,7 @@ struct Options {
     uint64_t seed = 1;
     std::string content;  // empty: the built-in content folder
     std::string scene = "0";
+    bool sceneGiven = false;
     std::optional<long> steps;
     std::string script;
     std::string dump = "-";

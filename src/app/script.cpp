@@ -95,6 +95,10 @@ std::optional<ScriptError> parseScript(const std::string& text, std::vector<Scri
                 j = json::parse(line);
             } catch (const json::parse_error& e) {
                 throw Bad{fmt::format("not valid JSON (at column {})", e.byte)};
+            } catch (const json::exception& e) {  // well-formed but unreadable, such as 1e999
+                std::string what = e.what();
+                size_t bracket = what.find("] ");
+                throw Bad{bracket == std::string::npos ? what : what.substr(bracket + 2)};
             }
             need(j.is_object(), "each line must be a JSON object");
             need(j.contains("at") && j["at"].is_number_integer() && j["at"].get<int64_t>() >= 0,

@@ -1,7 +1,18 @@
+#include "match/HudAnchor.h"
+#include "match/barre.h"
+#include "match/endgame.h"
+#include "match/roundGo.h"
+#include "match/weaponChoose.h"
 #include "platform/core/registry.h"
 
 namespace rc {
 
-void registerMatchClasses(ClassRegistry&) {}
+void registerMatchClasses(ClassRegistry& r) {
+    r.add<endgame>();
+    r.add<roundGo>();
+    r.add<barre>();
+    r.add<weaponChoose>();
+    r.add<HudAnchor>();
+}
 
 }  // namespace rc

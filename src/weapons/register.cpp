@@ -1,7 +1,8 @@
 #include "platform/core/registry.h"
+#include "weapons/Sword.h"
 
 namespace rc {
 
-void registerWeaponsClasses(ClassRegistry&) {}
+void registerWeaponsClasses(ClassRegistry& r) { r.add<Sword>(); }
 
 }  // namespace rc

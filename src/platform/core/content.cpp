@@ -41,6 +41,12 @@ void Content::putFile(const std::string& relPath, const std::string& text) {
         fileErrors_[relPath] =
             fmt::format("JSON syntax error at {}: {}", lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0),
                         colon == std::string::npos ? what : what.substr(colon + 2));
+    } catch (const json::exception& e) {
+        // Well-formed but unreadable, such as a number too large for a double.
+        std::string what = e.what();
+        size_t bracket = what.find("] ");
+        fileErrors_[relPath] =
+            fmt::format("JSON error: {}", bracket == std::string::npos ? what : what.substr(bracket + 2));
     }
 }
 

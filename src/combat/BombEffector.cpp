@@ -1,0 +1,9 @@
+#include "combat/BombEffector.h"
+
+namespace rc {
+
+void BombEffector::onEnable() {
+    if (Effet) Effet->setActive(true);
+}
+
+}  // namespace rc

@@ -1,0 +1,34 @@
+#include "combat/BombExplosion.h"
+
+#include "combat/DestroyInTime.h"
+#include "combat/scene_refs.h"
+#include "game_state/GameManager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/collision2d.h"
+
+namespace rc {
+
+void BombExplosion::awake() {
+    if (!source) source = refs::sourceOn(world(), "SoundEffect");
+    Manager = world().find("GameManager");
+    gManag = refs::gameManager(world());
+}
+
+void BombExplosion::onCollisionEnter(const Collision2D& c) {
+    GameObject* o = c.gameObject;
+    if (!o || (o->layer() == 10 && o->compareTag("sol"))) return;
+    // The later in its life it hits something, the sooner it goes off.
+    if (auto* life = getComponent<DestroyInTime>()) life->time *= 3;
+}
+
+void BombExplosion::onDisable() {
+    // Nothing to show when the whole scene is going away.
+    if (gameObject().isPendingDestroy()) return;
+    if (source) source->playOneShot(PowerAbilityEXPLOSE);
+    if (Explosion && !Explosion->isPendingDestroy()) {
+        Explosion->transform().setPosition(transform().position());
+        Explosion->setActive(true);
+    }
+}
+
+}  // namespace rc

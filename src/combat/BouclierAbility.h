@@ -1,0 +1,29 @@
+#pragma once
+// The block bubble: grows from nothing to sizeMax each time it is raised; weapon strikes on a
+// nearly full bubble shrink it and stop its growth. Its lifetime comes from a DestroyInTime.
+#include "platform/core/behaviour.h"
+
+namespace rc {
+
+class BouclierAbility : public Behaviour {
+    RC_CLASS(BouclierAbility)
+  public:
+    float sizeBase = 0;  // not used
+    float sizeMax = 0;   // written by the block gesture
+    float size = 0;
+    float growFactor = 0;
+    float baseSize = 0;
+    bool attackedShield = false;
+    bool reachMaxSize = false;
+    RC_FIELDS(sizeBase, sizeMax, size, growFactor, baseSize, attackedShield, reachMaxSize)
+
+    void onEnable() override;
+    void start() override;
+    void fixedUpdate() override;
+    void onCollisionEnter(const Collision2D& collision) override;
+
+  private:
+    void applySize(float s);
+};
+
+}  // namespace rc

@@ -1,0 +1,237 @@
+#include "fighters/PlayerDirection.h"
+
+#include <cmath>
+
+#include "combat/BouclierAbility.h"
+#include "combat/DestroyInTime.h"
+#include "fighters/ai_duel.h"
+#include "platform/core/world.h"
+
+namespace rc {
+
+namespace {
+constexpr int kAbilitySteps = 45;      // consecutive qualifying steps that fire a jump or a shield
+constexpr int kShieldRecharged = 100;  // ShieldIntensity at which the shield gets back its full size
+constexpr float kJumpImpulse = 175;
+}  // namespace
+
+void PlayerDirection::setLevelWeights(int L) {
+    Level = L;
+    R_Cherche = 11 * L + 5;
+    R_Random = 27 - 3 * L;
+    R_Shield = 3 * L + 3;
+    R_Jump = 2 * L;
+    R_Ability = L * L + 15;
+    R_Rienfaire = 4 * (9 - L);
+}
+
+void PlayerDirection::start() {
+    PauseCherche = 1;
+    ability = 1;
+    if (!source)
+        if (GameObject* s = world().find("SoundEffect")) source = s->get<AudioSource>();
+    ShieldIntensity = 40;
+    GameObject* gm = world().find("GameManager");
+    SkinChoose = gm ? gm->get<GameManager>() : nullptr;
+    if (!SkinChoose)
+        world().log().warning("PlayerDirection on '" + gameObject().path() +
+                              "': no GameManager found; playing as a two-player duel");
+
+    AI = SkinChoose && SkinChoose->OnePlayer && PlayerOneOrTwo;
+    if (AiMaster) AI = true;
+    int level = SkinChoose ? SkinChoose->AiLevel : 0;
+    if (auto* duel = world().findService<AiDuel>(); duel && duel->on) {
+        AI = true;
+        level = duel->levelOf(PlayerOneOrTwo);
+    }
+    if (AI) {
+        setLevelWeights(level);
+        invokeRepeating("lul", 0.5f, 0.5f);
+    }
+}
+
+// ---------------------------------------------------------------- per physics step
+
+const char* PlayerDirection::seekTarget() const {
+    const GameManager* gm = SkinChoose.get();
+    if (gm && gm->Survival && gm->TwoPlayerSurvival) {
+        if (AiSuivrePlayer == 0) return "Corps";
+        if (AiSuivrePlayer == 1) return "Corps d";
+        return nullptr;
+    }
+    // Computer against computer: the left fighter hunts the right one.
+    if (!PlayerOneOrTwo) {
+        auto* duel = world().findService<AiDuel>();
+        if (duel && duel->on) return "Corps d";
+    }
+    return "Corps";
+}
+
+void PlayerDirection::readDirection() {
+    const GameManager* gm = SkinChoose.get();
+    if (!AI) {
+        bool right = PlayerOneOrTwo || (gm && gm->OnePlayer && !gm->LeftUser);
+        Vec3 in;
+        if (right && rightJoystick)
+            in = rightJoystick->inputVector;
+        else if (!right && leftJoystick)
+            in = leftJoystick->inputVector;
+        direction = {in.x, in.y};
+        return;
+    }
+    if (PowerWeapon >= 0) {
+        direction = {};
+        return;
+    }
+    if (Charge >= 0) return;
+    const char* name = seekTarget();
+    GameObject* target = name ? world().find(name) : nullptr;
+    if (!target) return;
+    direction = (target->transform().position().xy() - transform().position().xy()).normalized();
+}
+
+void PlayerDirection::resetBar() {
+    if (!AbilityBarre) return;
+    AbilityBarre->color = Color::clear();
+    AbilityBarre->transform().setLocalScale({0, 0, 0});
+}
+
+void PlayerDirection::fireShield() {
+    GameObject* shield = Shield.get();
+    if (RelativeCorpsPoint) shield->transform().setPosition(RelativeCorpsPoint->transform().position());
+    auto* life = shield->get<DestroyInTime>();
+    auto* bubble = shield->get<BouclierAbility>();
+    if (life) life->timeToDesactive = static_cast<int>(static_cast<float>(life->timeToDesactive) / 1.4f);
+    if (bubble) bubble->sizeMax = bubble->sizeMax / 1.4f;
+    // Off and on again restarts its lifetime and growth.
+    shield->setActive(false);
+    shield->setActive(true);
+    timeShield = 10;
+    ShieldIntensity = 0;
+    if (bubble && bubble->sizeMax / 6 > 0.2f && source) source->playOneShot(PowerBlock, 1);
+}
+
+void PlayerDirection::abilities() {
+    // Charge: a stick held up or down for long enough, shortly after touching or leaving ground.
+    if (ColTime < 31) {
+        AbilityControl = 0;
+        resetBar();
+    } else if (direction.y > 0.7f || direction.y < -0.8f) {
+        lol = static_cast<float>(AbilityControl + 1) / (direction.y > 0.7f ? 41.0f : 61.0f);
+        if (AbilityBarre) {
+            AbilityBarre->color = {lol, lol, lol, lol};
+            AbilityBarre->transform().setLocalScale({3 * lol, 0.27f, 1});
+        }
+        AbilityControl += 1;
+    } else {
+        resetBar();
+        AbilityControl = 0;
+    }
+
+    if (Shield && !Shield->activeSelf()) {
+        ShieldIntensity += 1;
+        if (ShieldIntensity == kShieldRecharged) {
+            if (auto* life = Shield->get<DestroyInTime>()) life->timeToDesactive = 140;
+            if (auto* bubble = Shield->get<BouclierAbility>()) bubble->sizeMax = 6;
+        }
+    }
+
+    if (AbilityControl == kAbilitySteps) {
+        AbilityControl = 0;
+        resetBar();
+        if (direction.y > 0.7f) {
+            if (RelativeCorpsPoint)
+                RelativeCorpsPoint->addForce(direction * kJumpImpulse, ForceMode::Impulse);
+            if (source) source->playOneShot(PowerJump);
+        } else if (direction.y < -0.8f && Shield) {
+            fireShield();
+        }
+    }
+
+    if (timeShield > 0) {
+        timeShield -= 1;
+        if (timeShield != 1 && RelativeCorpsPoint) RelativeCorpsPoint->velocity = {};
+    }
+}
+
+void PlayerDirection::fixedUpdate() {
+    PowerWeapon -= 1;
+    Charge -= 1;
+    stunBras /= 1.4f;
+
+    readDirection();
+    direction = (direction + Vec2{Devx, Devy}).normalized() * ability;
+    // Up only while the feet touched or left ground in the last 100 steps.
+    if (direction.y > 0) direction.y *= DirectionHaut;
+
+    if (IsHuman) abilities();
+
+    if (ColTime > 0) {
+        DirectionHaut = 1;
+        ColTime -= 1;
+    } else {
+        DirectionHaut = 0;
+    }
+
+    if (stunBras <= 1 && rb) {
+        float dt = world().time().fixedDeltaTime;
+        rb->movePosition(rb->position() + direction * speed * PauseCherche * dt);
+        ability = 1;
+    }
+}
+
+// ---------------------------------------------------------------- the computer's decision
+
+void PlayerDirection::lul() {
+    if (IsHuman)
+        lulHuman();
+    else
+        lulSurvival();
+}
+
+void PlayerDirection::lulHuman() {
+    if (Level <= 3) {
+        R_Ability = 1;
+        R_Shield = 1;
+    } else if (Level <= 6) {
+        R_Shield = 1;
+    }
+    Random& rnd = world().random();
+    int total = R_Cherche + R_Random + R_Shield + R_Jump + R_Rienfaire;
+    int roll = rnd.range(0, total);
+    PauseCherche = 1;
+    ability = 1;
+    bool chase = false;
+    int t = R_Cherche;
+    if (roll <= t) {
+        Devx = Devy = 0;
+        chase = true;
+    } else if (roll <= (t += R_Random)) {
+        Devx = rnd.range(-1.0f, 1.0f);
+        Devy = rnd.range(-1.0f, 1.0f);
+        PauseCherche = 0;
+    } else if (roll <= (t += R_Shield)) {
+        Devy = -30;
+    } else if (roll <= (t += R_Jump)) {
+        Devy = 30;
+    } else if (roll <= t + R_Rienfaire) {
+        PauseCherche = 0;
+    }
+    int r = rnd.range(0, 100);
+    if (chase && r <= R_Ability) ability = 0;
+}
+
+void PlayerDirection::lulSurvival() {
+    Random& rnd = world().random();
+    PowerWeapon = rnd.range(0, 4);
+    if (PowerWeapon != 2) {
+        Devx = rnd.range(-0.7f, 0.7f);
+        Devy = rnd.range(-0.7f, 0.7f);
+    } else {
+        Devx = Devy = 0;
+        direction = {};
+        AiSuivrePlayer = rnd.range(0, 2);
+    }
+}
+
+}  // namespace rc

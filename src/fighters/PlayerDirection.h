@@ -1,0 +1,85 @@
+#pragma once
+// A fighter's steering: a direction from a stick or from the computer drags the steered point every
+// physics step; holding the stick up charges a power jump, holding it down raises the shield. The
+// same behaviour is the computer opponent, deciding every half second in `lul`.
+#include "fighters/LeftJoystick.h"
+#include "fighters/RightJoystick.h"
+#include "game_state/GameManager.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/behaviour.h"
+#include "platform/physics/rigidbody2d.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace rc {
+
+class PlayerDirection : public Behaviour {
+    RC_CLASS(PlayerDirection)
+  public:
+    Handle<GameManager> SkinChoose;
+    Vec2 direction;
+    float speed = 0;
+    Handle<Rigidbody2D> rb;
+    Handle<LeftJoystick> leftJoystick;
+    Handle<RightJoystick> rightJoystick;
+    bool PlayerOneOrTwo = false;
+    bool AI = false;
+    float Devx = 0;
+    float Devy = 0;
+    int PowerWeapon = 0;
+    int Charge = 0;
+    float stunBras = 0;
+    Handle<Rigidbody2D> RelativeCorpsPoint;
+    int Level = 0;
+    float DirectionHaut = 0;
+    int ColTime = 0;
+    bool AiMaster = false;
+    int AiSuivrePlayer = 0;
+    int AbilityControl = 0;
+    int timeShield = 0;
+    Handle<GameObject> Shield;
+    Handle<SpriteRenderer> AbilityBarre;
+    float lol = 0;
+    int ShieldIntensity = 0;
+    Handle<AudioSource> source;
+    Asset<AudioClip> PowerJump;
+    Asset<AudioClip> PowerBlock;
+    Handle<GameManager> gManag;  // not used
+    Handle<GameObject> Manager;  // not used
+    Handle<GameObject> Camera;   // not used
+    bool IsHuman = true;
+    float PauseCherche = 1;
+    float ability = 1;
+    int R_Cherche = 0;
+    int R_Random = 0;
+    int R_Shield = 0;
+    int R_Jump = 0;
+    int R_Ability = 0;
+    int R_Rienfaire = 0;
+    RC_FIELDS(SkinChoose, direction, speed, rb, leftJoystick, rightJoystick, PlayerOneOrTwo, AI, Devx, Devy,
+              PowerWeapon, Charge, stunBras, RelativeCorpsPoint, Level, DirectionHaut, ColTime, AiMaster,
+              AiSuivrePlayer, AbilityControl, timeShield, Shield, AbilityBarre, lol, ShieldIntensity, source,
+              PowerJump, PowerBlock, gManag, Manager, Camera, IsHuman, PauseCherche, ability, R_Cherche,
+              R_Random, R_Shield, R_Jump, R_Ability, R_Rienfaire)
+
+    // The computer's decision, every 0.5 s of game time.
+    void lul();
+    RC_METHODS(&PlayerDirection::lul)
+
+    void start() override;
+    void fixedUpdate() override;
+
+    // The computer's weights for a level (what creation stores before `lul` overrides them).
+    void setLevelWeights(int level);
+
+  private:
+    void readDirection();
+    void abilities();
+    void resetBar();
+    void fireShield();
+    void lulHuman();
+    void lulSurvival();
+    const char* seekTarget() const;
+};
+
+}  // namespace rc

@@ -1,0 +1,313 @@
+#include "match/GameBegin.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "game_state/Articulation.h"
+#include "platform/core/world.h"
+#include "platform/physics/area_effector2d.h"
+#include "platform/physics/point_effector2d.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_label.h"
+#include "platform/render/ui_image.h"
+
+namespace rc {
+
+namespace {
+
+constexpr int kRandomArena = 21;
+constexpr int kHealthBarArena = 22;  // only played with health bars
+constexpr int kSurvivalArena = -1;
+
+// ---------------------------------------------------------------- the arena table
+
+enum class Extra {
+    None,
+    CloudsAndSun,         // clouds and sun on, the sun where the scene put it
+    CloudsAndSunShifted,  // the same, then the sun moved at random
+    CloudsOnly,           // clouds on before the colours; the sun stays off
+    RaiseBoundary2,       // boundary element 2 moved up before the colours
+    TallBackdrop,         // backdrop rescaled and moved, boundaries off
+    NoBoundaries,
+};
+
+struct ArenaRow {
+    int mapNumber;  // the template field MapN
+    Color start, end;
+    Extra extra;
+};
+
+constexpr Color c255(int r, int g, int b) { return Color::from255(r, g, b); }
+
+// By arena index 0..31; 21 is the random request and has no arena of its own.
+const std::array<std::optional<ArenaRow>, 32> kArenas{{
+    ArenaRow{1, c255(41, 34, 34), c255(200, 150, 150), Extra::None},
+    ArenaRow{2, c255(60, 60, 250), c255(150, 150, 160), Extra::CloudsAndSun},
+    ArenaRow{3, c255(60, 60, 250), c255(200, 200, 210), Extra::CloudsAndSunShifted},
+    ArenaRow{4, c255(50, 140, 50), c255(100, 100, 100), Extra::None},
+    ArenaRow{5, c255(60, 60, 250), c255(200, 200, 210), Extra::CloudsAndSunShifted},
+    ArenaRow{16, {0.7f, 0.7f, 0.7f}, {0.4f, 0.4f, 0.8f}, Extra::None},
+    ArenaRow{7, c255(60, 60, 250), c255(200, 200, 210), Extra::CloudsAndSunShifted},
+    ArenaRow{8, {0.0f, 0.4f, 0.0f}, {0.8f, 0.8f, 0.8f}, Extra::CloudsAndSunShifted},
+    ArenaRow{9, c255(17, 50, 210), c255(200, 100, 210), Extra::None},
+    ArenaRow{10, c255(60, 60, 250), c255(200, 200, 210), Extra::CloudsAndSunShifted},
+    ArenaRow{11, c255(50, 140, 50), c255(100, 100, 100), Extra::None},
+    ArenaRow{12, c255(76, 16, 70), c255(255, 80, 100), Extra::None},
+    ArenaRow{13, c255(50, 140, 50), {0.7f, 0.2f, 0.5f}, Extra::None},
+    ArenaRow{17, {0.8f, 0.1f, 0.3f}, c255(50, 190, 50), Extra::None},
+    ArenaRow{15, {0.6f, 0.6f, 0.6f}, {0.7f, 0.7f, 0.7f}, Extra::None},
+    ArenaRow{6, {0.0f, 0.0f, 0.3f}, {0.8f, 0.9f, 1.0f}, Extra::CloudsAndSunShifted},
+    ArenaRow{14, {0.0f, 0.4f, 0.0f}, {0.8f, 0.8f, 0.8f}, Extra::RaiseBoundary2},
+    ArenaRow{18, c255(60, 30, 50), c255(150, 100, 100), Extra::None},
+    ArenaRow{19, c255(70, 70, 170), c255(200, 150, 190), Extra::None},
+    ArenaRow{20, c255(41, 34, 34), c255(200, 150, 150), Extra::None},
+    ArenaRow{21, c255(100, 100, 100), c255(200, 150, 150), Extra::None},
+    std::nullopt,
+    ArenaRow{22, c255(60, 60, 250), c255(0, 156, 85), Extra::None},
+    ArenaRow{23, {0.3f, 0.2f, 0.6f}, {0.0f, 0.63f, 0.58f}, Extra::CloudsAndSunShifted},
+    ArenaRow{24, {0.3f, 0.2f, 0.8f}, {0.8f, 0.8f, 0.8f}, Extra::None},
+    ArenaRow{25, {0.7f, 0.2f, 0.9f}, {0.0f, 0.7f, 0.8f}, Extra::None},
+    ArenaRow{26, {0.3f, 0.4f, 1.0f}, {0.3f, 0.7f, 0.2f}, Extra::None},
+    ArenaRow{27, c255(60, 60, 250), c255(200, 200, 210), Extra::CloudsOnly},
+    ArenaRow{28, {0.2f, 0.4f, 0.9f}, {0.6f, 0.7f, 0.9f}, Extra::TallBackdrop},
+    ArenaRow{29, c255(60, 30, 50), c255(150, 100, 100), Extra::NoBoundaries},
+    ArenaRow{31, c255(41, 34, 34), c255(200, 150, 150), Extra::None},
+    ArenaRow{30, c255(60, 60, 250), c255(200, 200, 210), Extra::None},
+}};
+
+std::optional<ArenaRow> arenaRow(int index) {
+    if (index < 0 || index >= static_cast<int>(kArenas.size())) return std::nullopt;
+    return kArenas[static_cast<size_t>(index)];
+}
+
+// ---------------------------------------------------------------- helpers
+
+void setActive(const Handle<GameObject>& h, bool on) {
+    if (h) h->setActive(on);
+}
+
+void setImageColor(const Handle<GameObject>& h, Color c) {
+    if (auto* img = h ? h->get<UIImage>() : nullptr) img->color = c;
+}
+
+// A right-side weapon's push field acts on the right side's layers once the second fighter has
+// joined the left side.
+int moveMaskToRightSide(int mask) {
+    auto u = static_cast<uint32_t>(mask);
+    auto move = [&u](int from, int to) {
+        if (u & (1u << from)) {
+            u &= ~(1u << from);
+            u |= 1u << to;
+        }
+    };
+    move(8, 11);
+    move(9, 12);
+    move(18, 19);
+    return static_cast<int>(u);
+}
+
+void collectOutlines(GameObject& o, std::vector<Articulation*>& out) {
+    for (GameObject* c : o.children()) {
+        for (auto* a : c->getAll<Articulation>()) out.push_back(a);
+        collectOutlines(*c, out);
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- scene set-up
+
+void GameBegin::joysticks(const GameManager& gm) {
+    if (!gm.OnePlayer) return;
+    if (!gm.LeftUser) {
+        // A right-handed single player steers with the right pad, drawn in the left side's blue.
+        setActive(JoystickToErase, false);
+        setImageColor(Joystick1Base, {0, 0, 1, 1});
+        setImageColor(JoystickMoove, {0, 1, 1, 0.3f});
+    } else {
+        setActive(JoystickDroiteToErase, false);
+    }
+}
+
+void GameBegin::survival(const GameManager& gm) {
+    if (!gm.Survival) return;
+    TotalMap = 0;
+    minMap = -1;
+    if (!gm.TwoPlayerSurvival) {
+        if (GameObject* p2 = world().find("Perso 2")) p2->setActive(false);
+        return;
+    }
+    TwoPLayer = world().find("Perso 2");
+    // The second fighter and its weapons join the left side.
+    for (auto& o : world().objects()) {
+        if (o->isPendingDestroy()) continue;
+        if (o->layer() == 11) o->setLayer(8);
+        if (o->layer() == 12) {
+            if (auto* e = o->get<AreaEffector2D>()) e->colliderMask = moveMaskToRightSide(e->colliderMask);
+            if (auto* e = o->get<PointEffector2D>()) e->colliderMask = moveMaskToRightSide(e->colliderMask);
+            o->setLayer(9);
+        }
+        if (o->layer() == 19) o->setLayer(18);
+    }
+}
+
+void GameBegin::freeze(int constraints) {
+    if (rbjoueur1) rbjoueur1->constraints = constraints;
+    if (rbjoueur2) rbjoueur2->constraints = constraints;
+}
+
+int GameBegin::drawRandomArena(bool healthBar) {
+    Random& rnd = world().random();
+    int r;
+    if (healthBar) {
+        do r = rnd.range(minMap, 31);
+        while (r == kRandomArena);
+    } else {
+        do {
+            r = rnd.range(minMap, 32);
+            world().log().info("Random Sans HP");
+        } while (r == kRandomArena || r == kHealthBarArena);
+    }
+    return r;
+}
+
+void GameBegin::showScores(const GameManager& gm) {
+    if (gm.HealthBar) {
+        setActive(BarreDroite, true);
+        setActive(BarreGauche, true);
+    }
+    setActive(ScoreGauche, true);
+    setActive(ScoreDroite, true);
+    if (auto* t = ScoreGauche ? ScoreGauche->get<TextLabel>() : nullptr)
+        t->text = std::to_string(gm.GaucheVictory);
+    if (auto* t = ScoreDroite ? ScoreDroite->get<TextLabel>() : nullptr)
+        t->text = std::to_string(gm.DroiteVictory);
+}
+
+void GameBegin::outlines(GameObject* player, bool outline, Color skin) {
+    if (!player) return;
+    std::vector<Articulation*> parts;
+    collectOutlines(*player, parts);
+    for (Articulation* a : parts) {
+        GameObject& o = a->gameObject();
+        if (!outline) {
+            world().destroy(&o);
+        } else if (skin == Color::black() && o.activeInHierarchy()) {
+            // A black fighter outlined in black would vanish: white lines instead.
+            if (auto* s = o.get<SpriteRenderer>()) s->color = Color::white();
+        }
+    }
+}
+
+GameObject* GameBegin::arenaTemplate(int n) {
+    const std::array<Handle<GameObject>*, 31> maps{
+        &Map1,  &Map2,  &Map3,  &Map4,  &Map5,  &Map6,  &Map7,  &Map8,  &Map9,  &Map10, &Map11,
+        &Map12, &Map13, &Map14, &Map15, &Map16, &Map17, &Map18, &Map19, &Map20, &Map21, &Map22,
+        &Map23, &Map24, &Map25, &Map26, &Map27, &Map28, &Map29, &Map30, &Map31};
+    if (n < 1 || n > 31) return nullptr;
+    return maps[static_cast<size_t>(n - 1)]->get();
+}
+
+void GameBegin::buildArena() {
+    auto row = arenaRow(RandomMap);
+    if (!row) return;
+    GameObject* backdrop = SwordCharge ? &SwordCharge->gameObject() : nullptr;
+    auto limits = [&](bool on) {
+        for (auto& l : LimiteDeLaMap) setActive(l, on);
+    };
+    if (row->extra == Extra::RaiseBoundary2 && LimiteDeLaMap.size() > 2 && LimiteDeLaMap[2])
+        LimiteDeLaMap[2]->transform().translate({0, 5, 0}, Space::Self);
+    if (row->extra == Extra::CloudsOnly) setActive(NuageSystem, true);
+    if (SwordCharge) {
+        SwordCharge->startColor = row->start;
+        SwordCharge->endColor = row->end;
+    }
+    GameObject* tmpl = arenaTemplate(row->mapNumber);
+    if (tmpl)
+        world().instantiate(*tmpl);
+    else
+        world().log().warning("GameBegin: arena " + std::to_string(RandomMap) + " has no template (Map" +
+                              std::to_string(row->mapNumber) + " is empty)");
+    switch (row->extra) {
+        case Extra::CloudsAndSun:
+        case Extra::CloudsAndSunShifted:
+            setActive(NuageSystem, true);
+            setActive(Soleil, true);
+            if (row->extra == Extra::CloudsAndSunShifted && Soleil) {
+                float x = world().random().range(-5.0f, 5.0f);
+                float y = world().random().range(-5.0f, 5.0f);
+                Soleil->transform().translate({x, y, 0}, Space::World);
+            }
+            break;
+        case Extra::TallBackdrop:
+            if (backdrop) {
+                backdrop->transform().setLocalScale({50, 548, 1});
+                backdrop->transform().setPosition({11, 116, 27.9f});
+            }
+            limits(false);
+            break;
+        case Extra::NoBoundaries:
+            limits(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameBegin::start() {
+    GameObject* gmObject = world().find("GameManager");
+    SkinChoose = gmObject ? gmObject->get<GameManager>() : nullptr;
+    const GameManager* gm = SkinChoose.get();
+    if (!gm)
+        world().log().error("GameBegin on '" + gameObject().path() +
+                            "': there is no GameManager in the scene; the arena is built from MapSelection");
+
+    if (gm) joysticks(*gm);
+    if (gm) survival(*gm);
+    freeze(RigidbodyConstraints2D::FreezeAll);
+
+    bool inSurvival = gm && gm->Survival;
+    if (gm && !inSurvival) MapSelection = gm->map;
+    int requested = MapSelection;
+    if (requested == kRandomArena) {
+        RandomMap = drawRandomArena(gm && gm->HealthBar);
+    } else if (inSurvival) {
+        TotalMap = 0;
+        minMap = -1;
+        RandomMap = kSurvivalArena;
+    } else {
+        RandomMap = requested;
+    }
+
+    if (RandomMap == kSurvivalArena) {
+        if (SwordCharge) {
+            SwordCharge->startColor = c255(85, 85, 85);
+            SwordCharge->endColor = c255(255, 255, 255);
+            SwordCharge->transform().setLocalScale({5, 420, 1});
+        }
+        for (auto& l : LimiteDeLaMap) setActive(l, false);
+        if (SurvivalMap) world().instantiate(*SurvivalMap);
+    } else if (gm) {
+        showScores(*gm);
+    }
+
+    if (gm) {
+        outlines(Player1.get(), gm->Outline1, gm->skinColor);
+        outlines(Player2.get(), gm->Outline2, gm->skinColor2);
+    }
+    buildArena();
+}
+
+// ---------------------------------------------------------------- the start delay
+
+void GameBegin::fixedUpdate() {
+    if (count <= 0) return;
+    count -= 1;
+    if (count == 1) {
+        if (rbjoueur1) rbjoueur1->constraints = RigidbodyConstraints2D::None;
+        if (rbjoueur2) rbjoueur2->constraints = RigidbodyConstraints2D::None;
+    }
+}
+
+}  // namespace rc

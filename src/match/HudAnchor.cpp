@@ -1,0 +1,26 @@
+#include "match/HudAnchor.h"
+
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+
+namespace rc {
+
+void HudAnchor::awake() {
+    baseScale_ = transform().localScale();
+    follow();
+}
+
+void HudAnchor::follow() {
+    Camera* cam = Camera::main(world());
+    if (!cam || cam->orthographicSize <= 0 || referenceSize <= 0) return;
+    float size = cam->orthographicSize;
+    float k = size / referenceSize;
+    Vec3 c = cam->transform().position();
+    Vec3 here = transform().position();
+    float halfWidth = size * cam->aspect();
+    transform().setPosition({c.x + (viewport.x * 2 - 1) * halfWidth + offset.x * k,
+                             c.y + (viewport.y * 2 - 1) * size + offset.y * k, here.z});
+    transform().setLocalScale(baseScale_ * k);
+}
+
+}  // namespace rc
