@@ -74,9 +74,7 @@ int measure(bool ours) {
         }
         ++taken;
     }
-    if (skippedJoints)
-        std::fprintf(stderr, "duel_step_overhead: %d joints of kinds not copied\n", skippedJoints);
-    std::printf("samples %d\n", taken * kRun);
+    std::printf("samples %d skipped-joints %d\n", taken * kRun, skippedJoints);
     return 0;
 }
 
@@ -103,7 +101,10 @@ double countUnderCallgrind(const std::string& self, const char* which, int& samp
         std::fprintf(stderr, "duel_step_overhead: callgrind run '%s' failed (exit %d)\n", which, r.exitCode);
         return -1;
     }
-    std::sscanf(r.out.c_str(), "samples %d", &samples);
+    int skippedJoints = 0;
+    std::sscanf(r.out.c_str(), "samples %d skipped-joints %d", &samples, &skippedJoints);
+    if (skippedJoints)
+        std::fprintf(stderr, "duel_step_overhead: %d joints of kinds not copied\n", skippedJoints);
     double ir = collected(out);
     std::filesystem::remove(out);
     return ir;

@@ -74,7 +74,7 @@ std::shared_ptr<const AudioClip> loadAudioClip(const std::string& contentDir, co
     nlohmann::json params;
     try {
         params = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // syntax errors, and numbers too large to read
         error = fmt::format("{}: (root): not valid JSON: {}", file, e.what());
         return nullptr;
     }

@@ -184,7 +184,7 @@ std::shared_ptr<const Sprite> parseSprite(std::string_view text, const std::stri
     json doc;
     try {
         doc = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // syntax errors, and numbers too large to read
         error = file + ": not valid JSON (" + e.what() + ")";
         return nullptr;
     }
