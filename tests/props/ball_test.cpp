@@ -1,5 +1,7 @@
 #include "props/ball.h"
 
+#include <limits>
+
 #include "props/props_fixture.h"
 
 namespace rc::test {
@@ -86,6 +88,16 @@ TEST_F(BallTest, ComesBackIdleWhenSwitchedOnAgain) {
     b->gameObject().setActive(true);
     EXPECT_EQ(b->TimeDestroy, 0);
     EXPECT_EQ(stepsUntilGone(), -1);
+}
+
+TEST_F(BallTest, AnIdleCountThatHasRunForAgesStaysPutInsteadOfWrappingRound) {
+    makeBall();
+    b->TimeDestroy = std::numeric_limits<int>::min() + 1;
+    steps(3);
+    EXPECT_EQ(b->TimeDestroy, std::numeric_limits<int>::min()) << "wrapped round to the top";
+    EXPECT_TRUE(b->gameObject().activeSelf());
+    b->onCollisionEnter(contact(*toucher("Hand", 8)));
+    EXPECT_EQ(stepsUntilGone(), 4);
 }
 
 TEST_F(BallTest, ARealBodyFallingOnItStartsTheCountdown) {
