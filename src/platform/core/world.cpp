@@ -46,6 +46,7 @@ void World::addService(std::type_index t, std::unique_ptr<Service> s) {
 
 GameObject* World::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    structureChanged();
     GameObject* o = objects_.back().get();
     if (parent) {
         o->parent_ = parent;
@@ -95,6 +96,7 @@ void World::keepAcrossLoads(GameObject* object) {
 }
 
 void World::markTemplate(GameObject& root, bool isTemplate) {
+    structureChanged();
     auto walk = [&](auto& self, GameObject* o) -> void {
         o->isTemplate_ = isTemplate;
         for (GameObject* c : o->children_) self(self, c);
@@ -109,7 +111,22 @@ void World::layerChanged(GameObject& object) {
 
 // ---------------------------------------------------------------- lifecycle
 
+const std::vector<void*>& World::typeList(std::type_index type, void* (*cast)(Component*)) const {
+    TypeList& list = typeLists_[type];
+    if (list.version != structureVersion_) {
+        list.items.clear();
+        for (auto& o : objects_) {
+            if (o->isTemplate_) continue;
+            for (auto& c : o->components_)
+                if (void* t = cast(c.get())) list.items.push_back(t);
+        }
+        list.version = structureVersion_;
+    }
+    return list.items;
+}
+
 void World::componentAdded(Component& c) {
+    structureChanged();
     if (c.isBehaviour()) behaviours_.push_back(static_cast<Behaviour*>(&c));
     if (!building_) activationChanged(c.gameObject());
 }
@@ -203,6 +220,7 @@ void World::flushDestroys() {
             if (c->gameObject().pendingDestroy_) continue;
             if (c->isBehaviour()) std::erase(behaviours_, static_cast<Behaviour*>(c));
             std::erase_if(c->gameObject().components_, [c](auto& p) { return p.get() == c; });
+            structureChanged();
         }
 
         auto batch = std::move(destroyQueue_);
@@ -239,6 +257,7 @@ void World::flushDestroys() {
         });
         std::erase_if(objects_,
                       [&](auto& o) { return std::binary_search(doomed.begin(), doomed.end(), o.get()); });
+        structureChanged();
     }
 }
 

@@ -2,6 +2,7 @@
 // The world: every live object in scene order, the services (physics, input, drawing, sound), the
 // clock, the random source, the log, the scheduler and the scenes. One frame and one physics step are
 // laid out in frame() and step().
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -69,11 +70,19 @@ class World {
     template <class T>
     std::vector<T*> findAll(bool includeInactive = true, bool includeTemplates = false) const {
         std::vector<T*> out;
-        for (auto& o : objects_) {
-            if (o->isTemplate_ && !includeTemplates) continue;
-            if (!includeInactive && !o->activeInHierarchy_) continue;
-            for (auto& c : o->components_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (includeTemplates) {
+            for (auto& o : objects_) {
+                if (!includeInactive && !o->activeInHierarchy_) continue;
+                for (auto& c : o->components_)
+                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            }
+            return out;
+        }
+        // Per-frame lookups are common, so the scene-ordered list of each type is kept until the set of
+        // objects or components changes.
+        for (void* p : typeList(typeid(T), [](Component* c) -> void* { return dynamic_cast<T*>(c); })) {
+            T* t = static_cast<T*>(p);
+            if (includeInactive || t->gameObject().activeInHierarchy()) out.push_back(t);
         }
         return out;
     }
@@ -153,7 +162,16 @@ class World {
     void notifyEnable(Component& c);
     void notifyDisable(Component& c);
 
+    struct TypeList {
+        uint64_t version = 0;
+        std::vector<void*> items;  // each the component cast to the list's type
+    };
+    const std::vector<void*>& typeList(std::type_index type, void* (*cast)(Component*)) const;
+    void structureChanged() { ++structureVersion_; }
+
     std::vector<std::unique_ptr<GameObject>> objects_;
+    uint64_t structureVersion_ = 1;
+    mutable std::map<std::type_index, TypeList> typeLists_;
     std::vector<Behaviour*> behaviours_;  // scene order; null where destroyed until compacted
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
