@@ -14,12 +14,14 @@
 namespace rc {
 
 int AudioClip::peak() const {
+    waitUntilReady();
     int top = 0;
     for (int16_t s : samples) top = std::max(top, std::abs(static_cast<int>(s)));
     return top;
 }
 
 double AudioClip::rms() const {
+    waitUntilReady();
     if (samples.empty()) return 0;
     double sum = 0;
     for (int16_t s : samples) sum += static_cast<double>(s) * s;
@@ -27,14 +29,26 @@ double AudioClip::rms() const {
 }
 
 std::shared_ptr<const AudioClip> synthesizeClip(const nlohmann::json& params, const std::string& name,
-                                                const std::string& file, std::string& error) {
+                                                const std::string& file, std::string& error,
+                                                bool musicInBackground) {
     try {
         SoundFile f = parseSoundFile(params);
         auto clip = std::make_shared<AudioClip>();
         clip->name = name;
         clip->music = f.isMusic;
+        if (f.isMusic && musicInBackground && musicFrames(f.music) > 0) {
+            clip->frames = musicFrames(f.music);
+            // No shared_ptr in the task (the clip would own itself): a clip being destroyed waits for
+            // its task in ~shared_future, before `samples` goes.
+            AudioClip* c = clip.get();
+            clip->rendering = std::async(std::launch::async, [c, music = f.music] {
+                                  c->samples = toPcm16(renderMusic(music), music.volume, false);
+                              }).share();
+            return clip;
+        }
         clip->samples = f.isMusic ? toPcm16(renderMusic(f.music), f.music.volume, false)
                                   : toPcm16(renderClip(f.clip), f.clip.volume, true);
+        clip->frames = clip->samples.size();
         if (clip->samples.empty()) {
             error = fmt::format("{}: duration: the sound is empty", file);
             return nullptr;
@@ -78,7 +92,7 @@ std::shared_ptr<const AudioClip> loadAudioClip(const std::string& contentDir, co
         error = fmt::format("{}: (root): not valid JSON: {}", file, e.what());
         return nullptr;
     }
-    auto clip = synthesizeClip(params, name, file, error);
+    auto clip = synthesizeClip(params, name, file, error, /*musicInBackground=*/true);
     if (clip) cache[file] = {text.str(), clip};
     return clip;
 }

@@ -17,8 +17,11 @@ bool gMixerInUse = false;  // SDL_mixer is process-wide; the first world to open
 void AudioDevice::enableDevice(bool on) { gDeviceEnabled = on; }
 bool AudioDevice::deviceEnabled() { return gDeviceEnabled; }
 
-AudioDevice::AudioDevice(World& world) : world_(world) {
-    if (!gDeviceEnabled || gMixerInUse) return;
+AudioDevice::AudioDevice(World& world) : world_(world), wantDevice_(gDeviceEnabled) {}
+
+void AudioDevice::openDevice() {
+    wantDevice_ = false;
+    if (gMixerInUse) return;
     std::string why;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = SDL_GetError();
@@ -28,6 +31,7 @@ AudioDevice::AudioDevice(World& world) : world_(world) {
     } else {
         Mix_AllocateChannels(kVoices);
         open_ = gMixerInUse = true;
+        for (int i = 0; i < kVoices; ++i) startMixing(i);
         return;
     }
     world_.log().warning(fmt::format("Sound: no audio device ({}); playing silently", why));
@@ -46,10 +50,7 @@ double AudioDevice::now() const { return world_.time().unscaledTime; }
 
 bool AudioDevice::live(const Voice& v) const {
     if (v.id == 0) return false;
-    if (open_) {
-        int slot = static_cast<int>(&v - voices_);
-        return Mix_Playing(slot) != 0;
-    }
+    if (v.mixing) return Mix_Playing(static_cast<int>(&v - voices_)) != 0;
     return v.loop || now() < v.end;
 }
 
@@ -74,7 +75,7 @@ Mix_Chunk* AudioDevice::chunkFor(const std::shared_ptr<const AudioClip>& clip) {
 
 AudioDevice::VoiceId AudioDevice::play(std::shared_ptr<const AudioClip> clip, float volume, bool loop,
                                        const AudioSource* owner) {
-    if (!clip || clip->samples.empty()) return 0;
+    if (!clip || clip->length() <= 0) return 0;
     int slot = freeVoice();
     if (slot < 0) return 0;
     halt(slot);
@@ -87,19 +88,31 @@ AudioDevice::VoiceId AudioDevice::play(std::shared_ptr<const AudioClip> clip, fl
     v.loop = loop;
     v.start = now();
     v.end = v.start + clip->length();
-    if (open_) {
-        Mix_Chunk* chunk = chunkFor(clip);
-        if (!chunk || Mix_PlayChannel(slot, chunk, loop ? -1 : 0) < 0) {
-            v = Voice{};
-            return 0;
-        }
+    VoiceId id = v.id;
+    startMixing(slot);
+    return voices_[slot].id == id ? id : 0;
+}
+
+// Hands a waiting voice to its mixer channel once the device is open and the clip rendered; a one-shot
+// whose time has passed meanwhile is dropped rather than heard late.
+void AudioDevice::startMixing(int slot) {
+    Voice& v = voices_[slot];
+    if (!open_ || v.id == 0 || v.mixing || !v.clip->ready()) return;
+    if (!v.loop && now() >= v.end) {
+        v = Voice{};
+        return;
     }
+    Mix_Chunk* chunk = chunkFor(v.clip);
+    if (!chunk || Mix_PlayChannel(slot, chunk, v.loop ? -1 : 0) < 0) {
+        v = Voice{};
+        return;
+    }
+    v.mixing = true;
     applyVolume(slot);
-    return v.id;
 }
 
 void AudioDevice::halt(int slot) {
-    if (open_) Mix_HaltChannel(slot);
+    if (voices_[slot].mixing) Mix_HaltChannel(slot);
     voices_[slot] = Voice{};
 }
 
@@ -117,7 +130,7 @@ float AudioDevice::gain(VoiceId id) const {
 }
 
 void AudioDevice::applyVolume(int slot) {
-    if (open_ && voices_[slot].id != 0)
+    if (voices_[slot].mixing)
         Mix_Volume(slot, static_cast<int>(std::lround(gainOf(voices_[slot]) * MIX_MAX_VOLUME)));
 }
 
@@ -157,6 +170,7 @@ void AudioDevice::setMasterVolume(float v) {
 }
 
 void AudioDevice::refresh() {
+    if (wantDevice_ && world_.time().frameCount >= 1) openDevice();
     for (int i = 0; i < kVoices; ++i) {
         Voice& v = voices_[i];
         if (v.id == 0) continue;
@@ -165,6 +179,7 @@ void AudioDevice::refresh() {
             halt(i);
             continue;
         }
+        startMixing(i);
         applyVolume(i);  // source volumes are plain fields: follow them every frame
     }
 }

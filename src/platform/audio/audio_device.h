@@ -1,7 +1,10 @@
 #pragma once
 // The sound output: a fixed set of voices over SDL2_mixer channels. The device opens only when the
-// app enabled it (the window build); headless, or when no sound device exists, every call behaves
-// the same but nothing is heard, and voices end by clip length in world time.
+// app enabled it (the window build), and only after the first frame: finding a device can take a
+// tenth of a second and the first picture should not wait for it. Headless, before the device opens,
+// or when no sound device exists, every call behaves the same but nothing is heard, and voices end by
+// clip length in world time. A voice whose clip is still rendering, or that started before the device
+// opened, joins the mixer as soon as it can.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -55,8 +58,11 @@ class AudioDevice : public Service {
         bool owned = false;
         float volume = 1;
         bool loop = false;
+        bool mixing = false;  // playing on its mixer channel
         double start = 0, end = 0;
     };
+    void openDevice();
+    void startMixing(int slot);
     double now() const;
     bool live(const Voice& v) const;
     float gainOf(const Voice& v) const;
@@ -66,6 +72,7 @@ class AudioDevice : public Service {
     Mix_Chunk* chunkFor(const std::shared_ptr<const AudioClip>& clip);
 
     World& world_;
+    bool wantDevice_ = false;
     bool open_ = false;
     float master_ = 1;
     VoiceId nextId_ = 1;

@@ -200,9 +200,14 @@ std::vector<float> renderClip(const ClipParams& clip) {
     return out;
 }
 
+size_t musicFrames(const MusicParams& music) {
+    float secondsPerBeat = 60 / music.tempo;
+    return static_cast<size_t>(music.beats * secondsPerBeat * kFs);
+}
+
 std::vector<float> renderMusic(const MusicParams& music) {
     float secondsPerBeat = 60 / music.tempo;
-    std::vector<float> out(static_cast<size_t>(music.beats * secondsPerBeat * kFs), 0.0f);
+    std::vector<float> out(musicFrames(music), 0.0f);
     uint32_t salt = 0;
     for (auto& track : music.tracks) {
         if (track.patternBeats <= 0) continue;

@@ -18,6 +18,8 @@ void renderLayer(const Layer& layer, float gateSeconds, float pitchScale, float 
 
 std::vector<float> renderClip(const ClipParams& clip);
 std::vector<float> renderMusic(const MusicParams& music);
+// The length of a music loop in samples, known before it is rendered.
+size_t musicFrames(const MusicParams& music);
 
 // Scales to `peak` (0..1) and converts; `fadeOut` ends on silence so a cut layer does not click.
 std::vector<int16_t> toPcm16(const std::vector<float>& samples, float peak, bool fadeOut);

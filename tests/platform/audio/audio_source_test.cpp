@@ -136,14 +136,18 @@ TEST_F(AudioSourceTest, MissingSoundDeviceWarnsOnceAndPlaysSilently) {
 }
 
 // SDL's dummy driver opens like real hardware, so the mixer path runs without speakers.
-TEST_F(AudioSourceTest, OpenDevicePlaysOnMixerChannels) {
+TEST_F(AudioSourceTest, TheDeviceOpensAfterTheFirstFrameAndTakesOverWhatAlreadyPlays) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     AudioDevice::enableDevice(true);
     AudioDevice& device = world.service<AudioDevice>();
-    if (!device.hasDevice()) GTEST_SKIP() << "SDL has no dummy audio driver here";
-    EXPECT_TRUE(world.log().take().empty());
     source->clip = {tone(5), "long"};
     source->play();
+    EXPECT_FALSE(device.hasDevice()) << "opened before the first frame";
+    frames(2);
+    if (!device.hasDevice()) GTEST_SKIP() << "SDL has no dummy audio driver here";
+    EXPECT_TRUE(world.log().take().empty());
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(device.playingCount(), 1) << "the loop started before the device opened is on the mixer";
     auto shot = source->playOneShot(tone(5));
     EXPECT_TRUE(source->isPlaying());
     EXPECT_TRUE(device.isPlaying(shot));

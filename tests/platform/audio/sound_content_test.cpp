@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include <unistd.h>
@@ -35,6 +36,21 @@ TEST(SoundContent, EveryClipLoadsWithSaneLevels) {
          {"click", "hit_1", "hit_2", "hit_3", "clash", "power_zap", "power_rise", "power_magic", "power_fire",
           "explosion", "jump", "block", "success", "wrong", "whoosh", "music_menu", "music_fight"})
         EXPECT_TRUE(names.count(needed)) << needed;
+}
+
+TEST(SoundContent, MusicRenderedInTheBackgroundHasItsLengthAtOnceAndTheSameSamples) {
+    std::ifstream in(kContent + "/sounds/music_fight.json");
+    auto params = nlohmann::json::parse(in);
+    std::string error;
+    auto background = synthesizeClip(params, "fight", "music_fight.json", error, /*musicInBackground=*/true);
+    ASSERT_TRUE(background) << error;
+    const float early = background->length();
+    auto direct = synthesizeClip(params, "fight", "music_fight.json", error);
+    ASSERT_TRUE(direct) << error;
+    EXPECT_FLOAT_EQ(early, direct->length());
+    background->waitUntilReady();
+    EXPECT_TRUE(background->ready());
+    EXPECT_EQ(background->samples, direct->samples);
 }
 
 TEST(SoundContent, RegisteredLoaderReadsFilesAndReportsMissingOnes) {

@@ -104,5 +104,34 @@ TEST_F(LifecycleTest, FindSeesActiveObjectsOnlyAndEnumerationCanIncludeTemplates
     EXPECT_EQ(world->findAll<Recorder>(true, true).size(), 3u);
 }
 
+TEST_F(LifecycleTest, EnumerationFollowsObjectsAndComponentsComingAndGoing) {
+    auto labels = [&] {
+        std::string out;
+        for (Recorder* r : world->findAll<Recorder>()) out += r->label;
+        return out;
+    };
+    GameObject* a = world->createObject("A");
+    a->add<Recorder>()->label = "a";
+    EXPECT_EQ(labels(), "a");
+    GameObject* b = world->createObject("B");
+    Recorder* b1 = b->add<Recorder>();
+    b1->label = "b";
+    EXPECT_EQ(labels(), "ab");
+    GameObject* copy = world->instantiate(*a);
+    copy->get<Recorder>()->label = "c";
+    EXPECT_EQ(labels(), "abc") << "scene order, clones included";
+
+    world->destroy(b1);
+    world->flushDestroys();
+    EXPECT_EQ(labels(), "ac");
+    world->destroy(a);
+    world->flushDestroys();
+    EXPECT_EQ(labels(), "c");
+    world->markTemplate(*copy);
+    EXPECT_EQ(labels(), "");
+    world->markTemplate(*copy, false);
+    EXPECT_EQ(labels(), "c");
+}
+
 }  // namespace
 }  // namespace rc::test
