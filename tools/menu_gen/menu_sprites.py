@@ -1,26 +1,9 @@
 # Sprites of the home scene: background, panels, buttons, icons, the preview figure, arena previews.
 import math, random
 from shapes import *
+import arena_previews
 
 LW = 0.04
-
-# Backdrop colours per arena (start, end); whole numbers are 0..255, decimals 0..1.
-ARENA_SKY = {
-    0: ((41, 34, 34), (200, 150, 150)), 1: ((60, 60, 250), (150, 150, 160)), 2: ((60, 60, 250), (200, 200, 210)),
-    3: ((50, 140, 50), (100, 100, 100)), 4: ((60, 60, 250), (200, 200, 210)), 5: ((0.7, 0.7, 0.7), (0.4, 0.4, 0.8)),
-    6: ((60, 60, 250), (200, 200, 210)), 7: ((0.0, 0.4, 0.0), (0.8, 0.8, 0.8)), 8: ((17, 50, 210), (200, 100, 210)),
-    9: ((60, 60, 250), (200, 200, 210)), 10: ((50, 140, 50), (100, 100, 100)), 11: ((76, 16, 70), (255, 80, 100)),
-    12: ((50, 140, 50), (0.7, 0.2, 0.5)), 13: ((0.8, 0.1, 0.3), (50, 190, 50)), 14: ((0.6, 0.6, 0.6), (0.7, 0.7, 0.7)),
-    15: ((0.0, 0.0, 0.3), (0.8, 0.9, 1.0)), 16: ((0.0, 0.4, 0.0), (0.8, 0.8, 0.8)), 17: ((60, 30, 50), (150, 100, 100)),
-    18: ((70, 70, 170), (200, 150, 190)), 19: ((41, 34, 34), (200, 150, 150)), 20: ((100, 100, 100), (200, 150, 150)),
-    22: ((60, 60, 250), (0, 156, 85)), 23: ((0.3, 0.2, 0.6), (0.0, 0.63, 0.58)), 24: ((0.3, 0.2, 0.8), (0.8, 0.8, 0.8)),
-    25: ((0.7, 0.2, 0.9), (0.0, 0.7, 0.8)), 26: ((0.3, 0.4, 1.0), (0.3, 0.7, 0.2)), 27: ((60, 60, 250), (200, 200, 210)),
-    28: ((0.2, 0.4, 0.9), (0.6, 0.7, 0.9)), 29: ((60, 30, 50), (150, 100, 100)), 30: ((41, 34, 34), (200, 150, 150)),
-    31: ((60, 60, 250), (200, 200, 210)),
-}
-SUN = {1, 2, 4, 6, 7, 9, 15, 23}
-CLOUDS = SUN | {27}
-
 
 def rgb(c):
     if all(isinstance(v, int) for v in c):
@@ -219,6 +202,8 @@ def hills(rnd, w, h, y0, amp, color):
 
 
 def arena(index):
+    """A generic drawing: the random choice (21), the survival arena (-1), and any index whose arena
+    template is missing (the real previews come from arena_previews)."""
     W, H = 4.4, 2.4
     rnd = random.Random(index * 7 + 1)
     out = []
@@ -233,14 +218,16 @@ def arena(index):
         out.append(circle((0.02, -0.5), 0.13, '#ffffff'))
         out.append(rrect(-W / 2, -H / 2, W / 2, H / 2, 0.12, '#00000000', 0.06, '#ffffff'))
         return out
+    extra = None
     if index == -1:
         top, bot = rgb((85, 85, 85)), rgb((255, 255, 255))
     else:
-        top, bot = (rgb(c) for c in ARENA_SKY[index])
+        _, top, bot, extra = arena_previews.arena_table()[0][index]
+        top, bot = top[:3], bot[:3]
     out.append(rect(-W / 2, -H / 2, W / 2, H / 2, grad=((0, H / 2), (0, -H / 2), hexc(top), hexc(bot))))
-    if index in SUN:
+    if extra in ('CloudsAndSun', 'CloudsAndSunShifted'):
         out.append(circle((rnd.uniform(-1.6, 1.6), rnd.uniform(0.45, 0.8)), 0.28, '#ffe082'))
-    if index in CLOUDS:
+    if extra in ('CloudsAndSun', 'CloudsAndSunShifted', 'CloudsOnly'):
         for _ in range(2):
             cx, cy = rnd.uniform(-1.8, 1.8), rnd.uniform(0.3, 0.9)
             out += [ellipse((cx, cy), 0.32, 0.12, '#ffffffd0'), ellipse((cx + 0.18, cy + 0.08), 0.18, 0.1, '#ffffffd0')]
@@ -305,10 +292,12 @@ def build():
     save('menu/ui_button', ui_rect('#3f5bd0', '#b8c6ff'))
     save('menu/ui_button_gold', ui_rect('#e0a800', '#ffe082'))
     save('menu/speech', speech())
-    for i in range(32):
-        save('menu/arena_%02d' % i, arena(i))
+    arena_previews.build(arena)
     save('menu/arena_survival', arena(-1))
 
 
 if __name__ == '__main__':
-    build()
+    try:
+        build()
+    except arena_previews.ContentError as e:
+        raise SystemExit('menu_sprites: %s' % e)
