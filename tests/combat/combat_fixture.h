@@ -1,40 +1,23 @@
 #pragma once
-// Small fight worlds built in code: the game-state record, bodies on the fighters' layers, sprites,
-// and contact reports shaped as the physics delivers them.
+// Small fight worlds built in code: the game-state record, bodies on the fighters' layers, sprites.
 #include <string>
 #include <vector>
 
-#include "game_registry.h"
 #include "game_state/GameManager.h"
 #include "monetization/AdsManager.h"
-#include "platform/core/registry.h"
 #include "platform/physics/box_collider2d.h"
-#include "platform/physics/collision2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/sprite_renderer.h"
-#include "support/fixture.h"
+#include "support/game_fixture.h"
 
 namespace rc::test {
 
-class CombatTest : public WorldTest {
+class CombatTest : public GameWorldTest {
   protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        static bool registered = false;
-        if (!registered) {
-            registerPlatformClasses(ClassRegistry::global());
-            registerGameClasses(ClassRegistry::global());
-            registered = true;
-        }
+        GameWorldTest::SetUp();
         GameManager::instance = nullptr;
         AdsManager::adcontrol = nullptr;
-    }
-
-    // An inactive object: add components and set their fields, then activate it, as a scene load would.
-    GameObject* inactive(const std::string& name, GameObject* parent = nullptr) {
-        GameObject* o = world->createObject(name, parent);
-        o->setActive(false);
-        return o;
     }
 
     GameManager* addGameManager() {
@@ -61,17 +44,6 @@ class CombatTest : public WorldTest {
         s->color = c;
         s->setEnabled(shown);
         return s;
-    }
-
-    // A collision begin report from the receiver's side.
-    static Collision2D contact(GameObject& other, std::vector<Vec2> points, Vec2 relativeVelocity = {}) {
-        Collision2D c;
-        c.gameObject = &other;
-        c.rigidbody = other.get<Rigidbody2D>();
-        c.collider = other.get<Collider2D>();
-        for (Vec2 p : points) c.contacts.push_back({p, {0, 1}, 0});
-        c.relativeVelocity = relativeVelocity;
-        return c;
     }
 
     // One physics step with no other change: the velocity a single force left on a body of mass 1.

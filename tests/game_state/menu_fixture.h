@@ -8,18 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "game_registry.h"
 #include "game_state/GameManager.h"
 #include "monetization/AdsManager.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/content.h"
-#include "platform/core/registry.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
-#include "support/fixture.h"
+#include "support/game_fixture.h"
 
 namespace rc::test {
 
@@ -54,12 +52,7 @@ class MenuTest : public ::testing::Test {
 };
 
 inline void MenuTest::SetUp() {
-    static bool registered = false;
-    if (!registered) {
-        registerPlatformClasses(ClassRegistry::global());
-        registerGameClasses(ClassRegistry::global());
-        registered = true;
-    }
+    registerGameClassesOnce();
     GameManager::instance = nullptr;
     AdsManager::adcontrol = nullptr;
     seenVoices_ = 0;

@@ -1,47 +1,27 @@
 #pragma once
-// Small arena worlds for the props: objects made inactive so editor values go in before the creation
-// hooks, bodies on the fighters' layers, contact reports shaped as the physics delivers them, and the
+// Small arena worlds for the props: static and moving bodies, fighter parts that touch them, and the
 // shared sound source with a clip long enough to still be playing when a test looks.
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "game_registry.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/registry.h"
 #include "platform/physics/box_collider2d.h"
-#include "platform/physics/collision2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/sprite_renderer.h"
-#include "support/fixture.h"
+#include "support/game_fixture.h"
 
 namespace rc::test {
 
-class PropsTest : public WorldTest {
+class PropsTest : public GameWorldTest {
   protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        static bool registered = false;
-        if (!registered) {
-            registerPlatformClasses(ClassRegistry::global());
-            registerGameClasses(ClassRegistry::global());
-            registered = true;
-        }
-    }
-
     // A new empty world, for each row of a table of cases.
     void fresh() {
         sound_ = nullptr;
         world = std::make_unique<World>(7);
         world->log().setEcho(false);
-    }
-
-    GameObject* inactive(const std::string& name, GameObject* parent = nullptr) {
-        GameObject* o = world->createObject(name, parent);
-        o->setActive(false);
-        return o;
     }
 
     // A static box at `at`, or a body of the given type.
@@ -64,13 +44,10 @@ class PropsTest : public WorldTest {
         return o;
     }
 
+    using GameWorldTest::contact;
+    // A report touching at the other object's own position.
     static Collision2D contact(GameObject& other) {
-        Collision2D c;
-        c.gameObject = &other;
-        c.rigidbody = other.get<Rigidbody2D>();
-        c.collider = other.get<Collider2D>();
-        c.contacts.push_back({other.transform().position().xy(), {0, 1}, 0});
-        return c;
+        return contact(other, {other.transform().position().xy()});
     }
 
     AudioSource* soundEffect() {

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "soak_run.h"
 #include "support/process.h"
 
 namespace rc::test {
@@ -36,13 +35,13 @@ std::string loopedSticks(long steps) {
     return s.str();
 }
 
-SoakResult soak(long steps) {
+ProcessResult soak(long steps) {
     std::string script = writeTempFile("soak.jsonl", loopedSticks(steps));
-    return runSoak({RC_EXE, "--headless", "--scene", "duel", "--ai-vs-ai", "9,9", "--weapons", "1,1",
-                    "--steps", std::to_string(steps), "--script", script});
+    return runProcess({RC_EXE, "--headless", "--scene", "duel", "--ai-vs-ai", "9,9", "--weapons", "1,1",
+                       "--steps", std::to_string(steps), "--script", script});
 }
 
-void expectClean(const SoakResult& r, long steps) {
+void expectClean(const ProcessResult& r, long steps) {
     EXPECT_EQ(r.exitCode, 0);
     for (const char* report :
          {"AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:"})
@@ -54,7 +53,7 @@ void expectClean(const SoakResult& r, long steps) {
 
 TEST(Soak, TwoMinutesOfComputerDuel) {
     constexpr long kSteps = 2 * 60 * 50;
-    SoakResult r = soak(kSteps);
+    ProcessResult r = soak(kSteps);
     expectClean(r, kSteps);
     RecordProperty("peak_rss_mb", std::to_string(r.peakRssMb));
 }
@@ -64,7 +63,7 @@ TEST(Soak, DISABLED_OneHourOfComputerDuel) {
     const char* minutes = std::getenv("RC_SOAK_MINUTES");
     long steps = (minutes ? std::atol(minutes) : 60) * 60 * 50;
     ASSERT_GT(steps, 0) << "RC_SOAK_MINUTES must be a whole number of minutes";
-    SoakResult r = soak(steps);
+    ProcessResult r = soak(steps);
     expectClean(r, steps);
     RecordProperty("peak_rss_mb", std::to_string(r.peakRssMb));
     std::printf("soak: %ld steps, peak resident set %.1f MB (sanitizer build)\n", steps, r.peakRssMb);

@@ -1,6 +1,7 @@
 #include "support/process.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,7 +30,9 @@ ProcessResult runProcess(const std::vector<std::string>& args) {
     static int counter = 0;
     std::string base = "/tmp/rc_proc_" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
     std::string outPath = base + ".out", errPath = base + ".err";
+    ProcessResult r;
     pid_t pid = fork();
+    if (pid < 0) return r;
     if (pid == 0) {
         int o = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         int e = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -42,9 +45,10 @@ ProcessResult runProcess(const std::vector<std::string>& args) {
         _exit(127);
     }
     int status = 0;
-    waitpid(pid, &status, 0);
-    ProcessResult r;
+    struct rusage usage {};
+    wait4(pid, &status, 0, &usage);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.peakRssMb = static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
     r.out = slurp(outPath);
     r.err = slurp(errPath);
     std::remove(outPath.c_str());

@@ -1,5 +1,5 @@
 #pragma once
-// Runs a program and collects what it printed.
+// Runs a program and collects what it printed and its peak memory.
 #include <string>
 #include <vector>
 
@@ -8,6 +8,7 @@ namespace rc::test {
 struct ProcessResult {
     int exitCode = -1;
     std::string out, err;
+    double peakRssMb = 0;  // the child's peak resident set
 };
 
 ProcessResult runProcess(const std::vector<std::string>& args);
