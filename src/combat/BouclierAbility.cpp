@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/physics/collider2d.h"
 #include "platform/physics/collision2d.h"
 
 namespace rc {
 
-void BouclierAbility::applySize(float s) { transform().setLocalScale({s, s, s}); }
+void BouclierAbility::applySize(float s) {
+    transform().setLocalScale({s, s, s});
+    if (Collider2D* c = gameObject().get<Collider2D>()) c->setEnabled(s >= kCollidingFrom);
+}
 
 void BouclierAbility::onEnable() {
     size = baseSize;
