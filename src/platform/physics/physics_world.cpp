@@ -132,6 +132,7 @@ void PhysicsWorld::physicsStep(float dt) {
     beforeStep(dt);
     recorder_->setStep(++stepIndex_);
     b2_->Step(dt, velocityIterations, positionIterations);
+    projectJoints();
     recorder_->afterStep();
     for (Rigidbody2D* rb : bodies_) rb->afterStep();
     applyEffectors();

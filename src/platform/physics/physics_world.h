@@ -37,6 +37,8 @@ class PhysicsWorld final : public Service {
 
     int velocityIterations = 8;
     int positionIterations = 3;
+    // How far a hinge or fixed joint may stand open after a step before its bodies are pulled together.
+    static constexpr float kJointSlack = 0.03f;
 
     // --- used by the physics components ---
     World& world() const { return world_; }
@@ -66,6 +68,7 @@ class PhysicsWorld final : public Service {
 
   private:
     void beforeStep(float dt);
+    void projectJoints();
     void applyEffectors();
     void writeBack();
     void deliverReports();

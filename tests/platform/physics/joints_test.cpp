@@ -175,5 +175,33 @@ TEST_F(PhysicsJoints, JointToADestroyedBodyIsGone) {
     EXPECT_LT(h->attachedRigidbody()->position().y, y - 0.3f);  // not pinned to the world either
 }
 
+// A limb knocked far off its hinge (a teleport here; a kinematic lift or a bouncy cap in a fight) is
+// back within the joint slack after one step, and the body resting on the floor is not pushed into it
+// to get there: the free limb makes up the difference.
+TEST_F(PhysicsJoints, AJointPulledApartIsClosedAfterTheStepWithoutSinkingIntoTheFloor) {
+    ground();
+    GameObject* trunk = box("Trunk", {0, 0.25f}, {0.5f, 0.5f}, RigidbodyType2D::Dynamic);
+    GameObject* arm = box("Arm", {0.5f, 0.25f}, {0.2f, 0.2f}, RigidbodyType2D::Dynamic);
+    auto* h = arm->add<HingeJoint2D>();
+    h->connectedBody = trunk->get<Rigidbody2D>();
+    h->autoConfigureConnectedAnchor = false;
+    h->anchor = {-0.25f, 0};
+    h->connectedAnchor = {0.25f, 0};
+    h->onFieldsChanged();
+    step(20);
+    auto gap = [&] {
+        Vec3 a = arm->transform().transformPoint({h->anchor.x, h->anchor.y, 0});
+        Vec3 t = trunk->transform().transformPoint({h->connectedAnchor.x, h->connectedAnchor.y, 0});
+        return (a - t).xy().length();
+    };
+    ASSERT_LT(gap(), 0.01f);
+
+    // Out to the right and a little down: the trunk's share of the correction points into the floor.
+    arm->transform().setPosition({1.5f, 0.15f, 0});
+    step(1);
+    EXPECT_LE(gap(), PhysicsWorld::kJointSlack + 0.005f);
+    EXPECT_GE(trunk->transform().position().y - 0.25f, -0.01f) << "the trunk was pressed into the floor";
+}
+
 }  // namespace
 }  // namespace rc::test

@@ -1,0 +1,85 @@
+// Box2D solves joints a few iterations at a time, so a light limb between heavy or driven bodies (a
+// kinematic lift under a forearm, a bouncy cap under a foot, a swung weapon) can be left hanging
+// centimetres to decimetres off its joint after a step. Hinged and welded anchors are pulled back
+// together after the step, each body moving by its share of the inverse mass, but never into something
+// that does not move: what a resting body cannot take, the other body of the joint takes. A few passes
+// over the joints let chains settle too.
+#include "platform/physics/box2d_glue.h"
+#include "platform/physics/joint2d.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody2d.h"
+
+namespace rc {
+
+namespace {
+
+float inverseMass(const b2Body* b) {
+    return b->GetType() == b2_dynamicBody && b->GetMass() > 0 ? 1 / b->GetMass() : 0;
+}
+
+// `move` without the part that would push the body into a static or kinematic surface it touches.
+b2Vec2 withoutPressing(const b2Body* body, b2Vec2 move) {
+    for (const b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
+        const b2Contact* c = e->contact;
+        if (!c->IsTouching() || e->other->GetType() == b2_dynamicBody || c->GetFixtureA()->IsSensor() ||
+            c->GetFixtureB()->IsSensor())
+            continue;
+        b2WorldManifold m;
+        c->GetWorldManifold(&m);
+        // The manifold normal points from fixture A to fixture B; turn it to point out of the surface.
+        b2Vec2 out = c->GetFixtureB()->GetBody() == body ? m.normal : -m.normal;
+        float into = b2Dot(move, out);
+        if (into < 0) move -= into * out;
+    }
+    return move;
+}
+
+// A body held on an axis by its constraints stays there (it is put back after the step anyway).
+b2Vec2 withoutFrozenAxes(const b2Body* body, b2Vec2 move) {
+    const Rigidbody2D* rb = rigidbodyOf(const_cast<b2Body*>(body));
+    int frozen = rb ? rb->constraints & RigidbodyConstraints2D::FreezePosition : 0;
+    if (frozen & RigidbodyConstraints2D::FreezePositionX) move.x = 0;
+    if (frozen & RigidbodyConstraints2D::FreezePositionY) move.y = 0;
+    return move;
+}
+
+b2Vec2 allowed(const b2Body* body, b2Vec2 move) {
+    return withoutFrozenAxes(body, withoutPressing(body, move));
+}
+
+void shift(b2Body* b, b2Vec2 by) {
+    if (by.LengthSquared() > 0) b->SetTransform(b->GetPosition() + by, b->GetAngle());
+}
+
+}  // namespace
+
+void PhysicsWorld::projectJoints() {
+    constexpr int kPasses = 16;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        bool moved = false;
+        for (Joint2D* j : joints_) {
+            b2Joint* n = j->joint_;
+            if (!n || (n->GetType() != e_revoluteJoint && n->GetType() != e_weldJoint)) continue;
+            b2Vec2 gap = n->GetAnchorB() - n->GetAnchorA();
+            float length = gap.Length();
+            if (!(length > kJointSlack) || !std::isfinite(length)) continue;
+            b2Body* a = n->GetBodyA();
+            b2Body* b = n->GetBodyB();
+            float ia = inverseMass(a), ib = inverseMass(b);
+            if (ia + ib <= 0) continue;
+            // Moving A by x along the gap, or B by -x, closes it by x.
+            b2Vec2 excess = ((length - kJointSlack) / length) * gap;
+            b2Vec2 moveA = ia > 0 ? allowed(a, (ia / (ia + ib)) * excess) : b2Vec2_zero;
+            b2Vec2 wantB = moveA - excess;
+            b2Vec2 moveB = ib > 0 ? allowed(b, wantB) : b2Vec2_zero;
+            // What B could not take, A takes if it can.
+            if (ia > 0) moveA += allowed(a, moveB - wantB);
+            shift(a, moveA);
+            shift(b, moveB);
+            moved = true;
+        }
+        if (!moved) break;
+    }
+}
+
+}  // namespace rc
