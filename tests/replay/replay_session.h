@@ -52,6 +52,7 @@ struct ReplayConfig {
     std::string script;                           // JSON Lines, as for --script
     long steps = 0;
     std::set<long> reloadBefore;  // steps before which the fight scene reloads, as a round end does
+    std::optional<int> arena;     // none: drawn by the seed
 };
 
 struct ReplayTrace {
@@ -70,6 +71,7 @@ inline ReplayTrace runReplay(const ReplayConfig& c) {
     s.options.scene = "duel";
     s.options.weapons = c.weapons;
     s.options.aiVsAi = c.aiLevels;
+    s.options.arena = c.arena;
     auto err = startSession(s);
     if (err) {
         ADD_FAILURE() << "the duel does not start: " << err->message;
