@@ -20,7 +20,8 @@ std::string readFile(const std::string& path) {
     return ss.str();
 }
 
-// Two players sparring with Swords for 3,000 steps; two rounds are decided in it.
+// Two players sparring with Swords for 3,000 steps; on the windmill farm (arena 1) it decides rounds.
+constexpr int kRecordedArena = 1;
 std::string recordedDuel() {
     return readFile(std::string(RC_SOURCE_DIR) + "/tests/replay/scripts/sword_duel.jsonl");
 }
@@ -48,15 +49,16 @@ TEST_P(SameInputsSameStates, EveryStepAndThroughReloads) {
     EXPECT_GT(distinct.size(), a.hashes.size() / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Replay, SameInputsSameStates,
-                         ::testing::Values(Case{"ComputerDuelForcedReload",
-                                                {7, std::make_pair(9, 9), {1, 1}, "", 900, {300, 301, 650}}},
-                                           Case{"RecordedSticksPlayedRounds",
-                                                {1, std::nullopt, {1, 1}, recordedDuel(), 2600, {}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Replay, SameInputsSameStates,
+    ::testing::Values(Case{"ComputerDuelForcedReload",
+                           {7, std::make_pair(9, 9), {1, 1}, "", 900, {300, 301, 650}, {}}},
+                      Case{"RecordedSticksPlayedRounds",
+                           {1, std::nullopt, {1, 1}, recordedDuel(), 2600, {}, kRecordedArena}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Replay, TheSeedSteersTheComputer) {
-    ReplayConfig c{1, std::make_pair(9, 9), {1, 1}, "", 600, {}};
+    ReplayConfig c{1, std::make_pair(9, 9), {1, 1}, "", 600, {}, {}};
     ReplayTrace one = runReplay(c);
     c.seed = 2;
     ReplayTrace two = runReplay(c);
@@ -106,15 +108,16 @@ TEST(Replay, SeparateProcessesDumpTheSameBytes) {
 
 TEST(Replay, RecordedScriptGivesTheSameWinner) {
     constexpr long kSteps = 3000;
-    ReplayTrace here = runReplay({1, std::nullopt, {1, 1}, recordedDuel(), kSteps, {}});
+    ReplayTrace here = runReplay({1, std::nullopt, {1, 1}, recordedDuel(), kSteps, {}, kRecordedArena});
     ASSERT_FALSE(here.winners.empty()) << "the recording decides rounds; replayed, none was decided";
 
     std::string last =
         R"({"at": )" + std::to_string(kSteps - 1) +
         R"(, "dump": ["GameManager:GameManager.GaucheVictory", "GameManager:GameManager.DroiteVictory"]})";
     std::string script = writeTempFile("replay_winner.jsonl", recordedDuel() + last + "\n");
-    ProcessResult p = runProcess({RC_EXE, "--headless", "--scene", "duel", "--weapons", "1,1", "--steps",
-                                  std::to_string(kSteps), "--script", script});
+    ProcessResult p =
+        runProcess({RC_EXE, "--headless", "--scene", "duel", "--weapons", "1,1", "--arena",
+                    std::to_string(kRecordedArena), "--steps", std::to_string(kSteps), "--script", script});
     ASSERT_EQ(p.exitCode, 0) << p.err;
     std::string expected = R"("GameManager:GameManager.GaucheVictory":)" + std::to_string(here.leftWins) +
                            R"(,"GameManager:GameManager.DroiteVictory":)" + std::to_string(here.rightWins);
