@@ -68,6 +68,16 @@ def map3():
     a.scenery('beach_deco', deco, 7, 'Arena')
     for x, y in ((-4, 7.5), (3.5, 9.0)):
         bubble(a, (x, y))
+    # a rogue wave washes over the sand bar now and then, so nobody camps on it for long
+    wv = Sprite()
+    body = [(-2.6, -1.0), (2.4, -1.0), (2.2, 1.2), (1.6, 2.6), (0.6, 3.5), (-0.6, 3.8), (-1.5, 3.5), (-1.2, 3.0),
+            (-0.5, 2.9), (0.0, 2.3), (-0.6, 1.2), (-1.8, 0.4)]
+    wv.poly(body, grad=((0, 3.8), (0, -1.0), '#6fc8f2', '#1f6fb8'), outline=(0.06, '#14508f'))
+    wv.stroke([(-1.5, 3.5), (-0.6, 3.8), (0.6, 3.5), (1.6, 2.6), (2.2, 1.2)], 0.3, '#e9f8ff', roundcap=True)
+    for x, yy, rr in ((-1.3, 3.1, 0.25), (-0.9, 3.0, 0.18), (1.9, 0.2, 0.3), (2.3, -0.4, 0.25), (-2.2, -0.6, 0.3)):
+        wv.circle((x, yy), rr, '#f4fbff')
+    sweeper(a, 'Vague', -1.0, wv, comp('PolygonCollider2D', points=pts(body)), pause=3000, cross=320, order=4,
+            key='rogue_wave')
     return a
 
 if __name__ == '__main__':

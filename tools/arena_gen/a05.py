@@ -47,7 +47,7 @@ def map5():
             for y in (-1.0, 0.0, 1.0):
                 s.stroke([(-hw, y), (hw, y)], 0.06, mortar)
         block(a, 'Rempart', x0, 0, x1, 3.4, stone, edge=shade(stone, 0.12), deco=bricks)
-        for k in range(4):
+        for k in (0, 3):  # the brazier stands between
             bx = sx * (17.5 + k * 2.2)
             block(a, 'Merlon', bx - 0.55, 3.4, bx + 0.55, 4.6, stone, tag='mur')
     # torches and banners
@@ -61,6 +61,18 @@ def map5():
     a.scenery('banners', dec, 3, 'Arena')
     for x in (-4.2, 4.2):
         trap(a, (x, 0))
+    # braziers of burning pitch on the ramparts and stakes at their feet: neither the wall walk nor the
+    # foot of the wall is a place to sit out the round
+    for sx in (-1, 1):
+        br = Sprite()
+        br.poly([(-1.3, 0.9), (1.3, 0.9), (0.8, 0), (-0.8, 0)], '#4a4650', outline=(0.06, OUTLINE))
+        br.rect(-1.4, 0.8, 1.4, 1.0, '#6d7380')
+        br.poly([(-1.1, 0.95), (-0.7, 2.2), (-0.3, 1.4), (0.1, 2.7), (0.5, 1.5), (0.85, 2.1), (1.1, 0.95)], '#ff7a1a')
+        br.poly([(-0.7, 0.95), (-0.35, 1.7), (0.05, 1.1), (0.3, 2.0), (0.7, 0.95)], '#ffd23a')
+        a.add(obj(a.uniq('Brasero'), (sx * 20.8, 3.4), [sprite_comp(a.sprite('brazier', br), 'Arena', 7),
+                                                        comp('BoxCollider2D', size=[2.6, 2.2], offset=[0, 1.1]), comp('endgame')], layer=10))
+        x0, x1 = sorted((sx * 14.6, sx * 16.45))
+        spikes(a, 'Pieux', x0, x1, 0, 0.9, n=3, metal=('#b88a52', '#6b4a2a'), sprite_key='stakes')
     return a
 
 if __name__ == '__main__':

@@ -69,6 +69,12 @@ def map10():
     can = Sprite().poly([(-0.2, 0.9), (1.8, 1.2), (1.8, 0.6), (-0.2, 0.4)], '#2e2e34', outline=(0.05, OUTLINE))
     can.circle((0, 0.35), 0.35, '#6a4a2a', outline=(0.05, OUTLINE)).circle((1.0, 0.35), 0.35, '#6a4a2a', outline=(0.05, OUTLINE))
     a.scenery('cannon', can, 6, 'Arena', pos=(-0.5, 0))
+    # now and then a cannon on a passing ship fires a red-hot ball across the deck
+    cb = Sprite()
+    cb.circle((0, 0), 1.05, alpha('#ffb02e', 0.45)).circle((0, 0), 0.85, alpha('#ffe9a0', 0.6))
+    cb.circle((0, 0), 0.7, grad=((-0.3, 0.4), (0.4, -0.5), '#5a5a62', '#18181c'), outline=(0.06, OUTLINE))
+    cb.circle((-0.22, 0.25), 0.14, alpha('#ffffff', 0.45))
+    sweeper(a, 'Boulet Canon', 1.3, cb, comp('CircleCollider2D', radius=0.8), pause=3000, cross=240, key='cannonball')
     return a
 
 if __name__ == '__main__':

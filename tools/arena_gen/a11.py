@@ -69,6 +69,12 @@ def map11():
     a.scenery('reeds', reeds, 7, 'Arena')
     for x, y in ((-1.5, 4.5), (2.0, 7.5), (0.0, 11.0)):
         bubble(a, (x, y), violet=True)
+    # a will-o'-the-wisp of burning marsh gas drifts low over both banks now and then
+    wisp = Sprite()
+    wisp.circle((0, 0), 1.5, alpha('#c8ff7a', 0.25)).circle((0, 0), 1.1, alpha('#c8ff7a', 0.5))
+    wisp.poly([(-0.8, -0.3), (-0.5, 0.7), (-0.2, 0.2), (0.1, 1.1), (0.4, 0.3), (0.7, 0.8), (0.85, -0.3), (0, -0.85)], '#8ee04a')
+    wisp.circle((0, -0.1), 0.5, '#f4ffd8')
+    sweeper(a, 'Feu Follet', 1.5, wisp, comp('CircleCollider2D', radius=1.3), pause=3000, cross=320, key='wisp')
     return a
 
 if __name__ == '__main__':

@@ -65,6 +65,18 @@ def map14():
             ang = math.pi * (0.15 + 0.7 * k / 4)
             fr.stroke([(x, 0), (x + 1.1 * math.cos(ang), 1.0 * math.sin(ang))], 0.15, '#4a9a3a', roundcap=True)
     a.scenery('ferns', fr, 7, 'Arena')
+    # now and then a tangle of thorny roots torn from the roof rolls through the gorge
+    tb = Sprite()
+    tb.circle((0, 0), 1.25, grad=((0.5, 0.9), (-0.5, -0.9), '#7a5a34', '#3a2a14'), outline=(0.07, OUTLINE))
+    for k in range(12):
+        ang = 2 * math.pi * k / 12
+        tb.poly([(1.0 * math.cos(ang - 0.2), 1.0 * math.sin(ang - 0.2)), (1.75 * math.cos(ang), 1.75 * math.sin(ang)),
+                 (1.0 * math.cos(ang + 0.2), 1.0 * math.sin(ang + 0.2))], '#b89a6a', outline=(0.04, OUTLINE))
+    for k in range(4):
+        ang = math.pi * k / 4
+        tb.stroke([(0.9 * math.cos(ang), 0.9 * math.sin(ang)), (-0.9 * math.cos(ang), -0.9 * math.sin(ang))], 0.14, '#5a4028')
+    sweeper(a, 'Boule Epines', 1.5, tb, comp('CircleCollider2D', radius=1.45), pause=3000, cross=320, spin=7, order=4,
+            key='thorn_ball')
     return a
 
 if __name__ == '__main__':

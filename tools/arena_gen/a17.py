@@ -68,6 +68,16 @@ def map17():
     a.scenery('flora', fl, 3, 'Arena')
     for x, y in ((-7, 6.5), (7.5, 7.0)):
         bubble(a, (x, y), violet=True)
+    # a spiked probe skims the ground from end to end now and then
+    pr = Sprite()
+    pr.poly([(-1.6, 0), (-1.0, 0.35), (1.0, 0.35), (1.6, 0), (1.0, -0.35), (-1.0, -0.35)], '#8a9aa8', outline=(0.06, OUTLINE))
+    pr.poly(arc_pts(0, 0.3, 0.75, 0, math.pi, 10), alpha('#9affd8', 0.85), outline=(0.05, OUTLINE))
+    for x in (-1.1, -0.4, 0.4, 1.1):
+        pr.circle((x, 0), 0.1, '#3ad0a0')
+    for k in range(7):
+        x = -1.2 + k * 0.4
+        pr.poly([(x - 0.14, -0.3), (x + 0.14, -0.3), (x, -1.1)], '#e8ecf2', outline=(0.03, OUTLINE))
+    sweeper(a, 'Sonde', 1.6, pr, comp('BoxCollider2D', size=[3.2, 1.9], offset=[0, -0.3]), pause=3000, cross=320, key='probe')
     return a
 
 if __name__ == '__main__':

@@ -56,6 +56,19 @@ def map18():
     a.scenery('bunting', bt, 2, 'Arena')
     for x, y in ((-6.5, 0.6), (6.5, 0.6)):
         prop(a, 'PropCrate', 'Caisse', (x, y))
+    # the knife-thrower's boards stand against both ends of the ring: nobody gets pinned there for long
+    for sx in (-1, 1):
+        kb = Sprite()
+        kb.rect(-0.7, 0, 0.7, 6.2, grad=((0, 6.2), (0, 0), '#f4e8d0', '#d8c8a8'), outline=(0.07, OUTLINE))
+        for rr, c in ((0.65, '#c83a3a'), (0.45, '#f4e8d0'), (0.25, '#c83a3a')):
+            kb.circle((0, 4.6), rr, c)
+        kb.rect(-0.75, 0, 0.75, 0.35, '#6a4a3a', outline=(0.05, OUTLINE))
+        for y in (1.0, 1.9, 2.8, 3.7, 5.5):
+            kb.rect(-sx * 0.7, y - 0.08, -sx * 0.95, y + 0.08, '#4a2a1a')
+            kb.poly([(-sx * 0.95, y - 0.1), (-sx * 0.95, y + 0.1), (-sx * 1.9, y)], '#e8ecf2', outline=(0.03, OUTLINE))
+        a.add(obj(a.uniq('Cible Couteaux'), (sx * 23.0, 0), [sprite_comp(a.sprite('knife_board_%s' % ('l' if sx < 0 else 'r'), kb), 'Arena', 6),
+                                                             comp('BoxCollider2D', size=[2.6, 6.2], offset=[-sx * 0.3, 3.1]), comp('endgame')],
+                  layer=10))
     return a
 
 if __name__ == '__main__':

@@ -63,6 +63,10 @@ def map19():
     for _ in range(30):
         ct.circle((rnd.uniform(-22, 22), rnd.uniform(0.5, 12)), 0.08, '#ffc8dc')
     a.scenery('cherries', ct, 2, 'Arena')
+    # sharpened bamboo fences close both ends of the garden, so the far corners are no place to hide
+    for sx in (-1, 1):
+        x0, x1 = sorted((sx * 21.0, sx * 24.2))
+        spikes(a, 'Bambous', x0, x1, 0, 1.4, n=4, metal=('#d8e0a0', '#7a9a4a'), base='#5a3a2a', sprite_key='bamboo_stakes')
     return a
 
 if __name__ == '__main__':

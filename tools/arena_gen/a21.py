@@ -71,6 +71,18 @@ def map21():
     a.scenery('clutter', cl, 7, 'Arena')
     for x, y in ((-11.5, 0.6), (11.5, 0.6)):
         crate(a, (x, y))
+    # the overhead crane carries a pallet of bricks across the lot now and then, low enough to knock anyone down
+    pl = Sprite()
+    for dx in (-0.9, 0.9):
+        pl.stroke([(dx, 1.1), (0, 2.4)], 0.07, '#3a3a3a')
+    pl.stroke([(0, 2.4), (0, 24)], 0.1, '#3a3a3a')
+    pl.poly([(-0.25, 2.3), (0.25, 2.3), (0.1, 2.7), (-0.1, 2.7)], '#e8b830', outline=(0.04, OUTLINE))
+    pl.rect(-1.25, -1.1, 1.25, -0.8, '#a07a4a', outline=(0.05, OUTLINE))
+    for row in range(4):
+        for k in range(3):
+            bx = -1.2 + k * 0.8 + (0.4 if row % 2 else 0)
+            pl.rect(max(-1.2, bx), -0.8 + row * 0.48, min(1.2, bx + 0.8), -0.32 + row * 0.48, '#c8583a', outline=(0.04, '#6a2a1a'))
+    sweeper(a, 'Palette Briques', 1.4, pl, comp('BoxCollider2D', size=[2.5, 2.2]), pause=3000, cross=320, key='brick_pallet')
     return a
 
 if __name__ == '__main__':

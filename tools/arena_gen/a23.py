@@ -54,6 +54,18 @@ def map23():
         a.solid('Chapeau', cap_pts, cs, tag='rebond', order=6, bounciness=0.9, pos=(x, h + (0 if abs(x) < 20 else 0.5)))
     for x, y in ((-5, 5.5), (5.5, 6.5), (0, 8.2)):
         bubble(a, (x, y), violet=True)
+    # a spiny seed pod rolls through the forest now and then
+    sp = Sprite()
+    for k in range(14):
+        ang = 2 * math.pi * k / 14
+        sp.poly([(0.9 * math.cos(ang - 0.18), 0.9 * math.sin(ang - 0.18)), (1.6 * math.cos(ang), 1.6 * math.sin(ang)),
+                 (0.9 * math.cos(ang + 0.18), 0.9 * math.sin(ang + 0.18))], '#c8e0a0', outline=(0.04, OUTLINE))
+    sp.circle((0, 0), 1.15, grad=((0.4, 0.8), (-0.4, -0.8), '#8a4ab8', '#3a1a5a'), outline=(0.07, OUTLINE))
+    for k in range(5):
+        ang = 2 * math.pi * k / 5
+        sp.circle((0.6 * math.cos(ang), 0.6 * math.sin(ang)), 0.16, alpha('#b8ffd8', 0.9))
+    sweeper(a, 'Cosse Epineuse', 1.4, sp, comp('CircleCollider2D', radius=1.35), pause=3000, cross=320, spin=7, order=4,
+            key='seed_pod')
     return a
 
 if __name__ == '__main__':

@@ -66,6 +66,19 @@ def map25():
     a.scenery('lollipops', lol, 3, 'Arena')
     for x, y in ((-6.5, 7.0), (6.0, 8.0), (0.0, 11.0)):
         bubble(a, (x, y))
+    # a spinning peppermint with sugar spikes whirls low across the cakes now and then
+    pm = Sprite()
+    for k in range(10):
+        ang = 2 * math.pi * k / 10
+        pm.poly([(1.0 * math.cos(ang - 0.22), 1.0 * math.sin(ang - 0.22)), (1.55 * math.cos(ang), 1.55 * math.sin(ang)),
+                 (1.0 * math.cos(ang + 0.22), 1.0 * math.sin(ang + 0.22))], '#fff0f8', outline=(0.04, '#c8a8b8'))
+    pm.circle((0, 0), 1.1, '#ffffff', outline=(0.06, OUTLINE))
+    for k in range(6):
+        a0 = 2 * math.pi * k / 6
+        pm.poly([(0, 0)] + [(1.02 * math.cos(a0 + t * 0.5 / 6), 1.02 * math.sin(a0 + t * 0.5 / 6)) for t in range(7)], '#e83a5a')
+    pm.circle((0, 0), 0.25, '#ffffff')
+    sweeper(a, 'Menthe Tournante', 1.5, pm, comp('CircleCollider2D', radius=1.35), pause=3000, cross=320, spin=9,
+            key='peppermint')
     return a
 
 if __name__ == '__main__':

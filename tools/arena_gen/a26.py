@@ -24,9 +24,16 @@ def map26():
     roof = [(-4.6, 0), (4.6, 0), (0, 3)]
     a.solid('Toit Grange', roof, Sprite().poly(roof, '#5a4a4a', outline=(0.07, OUTLINE)).stroke([(-4.4, 0.1), (0, 2.9), (4.4, 0.1)], 0.15, '#f4f0e8'),
             layer=16, order=6, pos=(15.5, 7))
-    # the harvester reel turning at the left end
-    a.scenery('harvester', Sprite().rect(-24, 0, -19, 3.0, '#3ab04a', outline=(0.07, OUTLINE)).circle((-22.5, 0.2), 1.0, '#2a2a2a').circle((-22.5, 0.2), 0.4, '#e8c23a')
-              .rect(-21.5, 3, -19.8, 5.2, '#aee0ff', outline=(0.05, OUTLINE)), 3, 'Arena')
+    # the harvester at the left end, its reel turning
+    # it waits at the end of the yard, and now and then drives across it and backs up again
+    machine = obj('Moissonneuse', (0, 0))
+    machine['components'] = []
+    mover(a, machine, (4.25, 0), 400, (-4.25, 0), 400, 3000)
+    hs = Sprite().rect(-24, 0, -19, 3.0, '#3ab04a', outline=(0.07, OUTLINE)).circle((-22.5, 0.2), 1.0, '#2a2a2a').circle((-22.5, 0.2), 0.4, '#e8c23a')
+    hs.rect(-21.5, 3, -19.8, 5.2, '#aee0ff', outline=(0.05, OUTLINE)).rect(-19.0, 2.2, -17.6, 2.8, '#2a8a3a', outline=(0.05, OUTLINE))
+    machine['children'] = [obj('Carrosserie', (0, 0), [sprite_comp(a.sprite('harvester', hs), 'Arena', 3),
+                                                     comp('BoxCollider2D', isTrigger=True, size=[5.0, 3.0], offset=[-21.5, 1.5]),
+                                                     comp('endgame')], layer=10)]
     reel = obj('Rabatteur', (-17.2, 2.6), [sprite_comp(a.sprite('reel_hub', Sprite().circle((0, 0), 0.45, '#e8c23a', outline=(0.05, OUTLINE))), 'Arena', 8)])
     bat = Sprite().rect(-0.08, 0.3, 0.08, 2.0, '#8a8a8a').rect(-0.4, 1.85, 0.4, 2.15, '#e8c23a', outline=(0.04, OUTLINE))
     for k in range(5):
@@ -36,7 +43,8 @@ def map26():
                                                        comp('PolygonCollider2D', points=pts([(-0.4, 1.3), (0.4, 1.3), (0.4, 2.15), (-0.4, 2.15)])),
                                                        comp('endgame')], rot=k * 72, layer=10) for k in range(5)]
     spinner(a, reel, -5, deadly=False)
-    a.add(reel)
+    machine['children'].append(reel)
+    a.add(machine)
     # the electric fence on the right, in front of the barn
     ef = Sprite()
     for x in (-2, 0, 2):

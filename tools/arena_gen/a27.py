@@ -59,6 +59,15 @@ def map27():
     tree_round(dec, 11.2, 0, 4.2, '#4aa03a')
     dec.rect(-0.06, 3.2, 0.06, 5.6, '#6a6a6a').poly([(0.06, 5.6), (1.4, 5.3), (1.3, 5.0), (0.06, 5.0)], '#ff7a2a')
     a.scenery('island_deco', dec, 5, 'Arena')
+    # a little thundercloud drifts low across the islands now and then: whoever it touches is struck
+    tc = Sprite()
+    cloud_shape(tc, 0, 0, 3.2, '#4a4a5e')
+    cloud_shape(tc, 0.3, 0.25, 2.4, '#5e5e74')
+    for x in (-0.9, 0.5):
+        tc.poly([(x, -0.5), (x + 0.5, -0.5), (x + 0.15, -1.2), (x + 0.55, -1.2), (x - 0.25, -2.4), (x, -1.45), (x - 0.35, -1.45)],
+                '#fff46a', outline=(0.04, '#b8a020'))
+    sweeper(a, 'Nuage Orage', 1.9, tc, comp('BoxCollider2D', size=[4.0, 3.4], offset=[0, -0.6]), pause=3000, cross=320,
+            key='thundercloud')
     return a
 
 if __name__ == '__main__':

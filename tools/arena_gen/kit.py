@@ -251,3 +251,25 @@ def y_at(line, x):
         if x0 <= x <= x1:
             return y0 + (y1 - y0) * (x - x0) / ((x1 - x0) or 1)
     return line[0][1] if x < line[0][0] else line[-1][1]
+
+# ------------------------------------------------------------------ sweepers
+STEP = 0.02
+
+def sweeper(a, name, y, spr, collider, pause=2500, cross=300, span=(-40, 40), spin=None, order=8, key=None,
+            sprite_pos=(0, 0)):
+    """A deadly piece that waits out of sight beyond one end wall, crosses the whole arena and comes back,
+    then waits again: a long stand-off in the open still ends. `collider` is a trigger component (its
+    isTrigger is set here); with `spin` the child piece turns (roundGo) while it travels."""
+    v = (span[1] - span[0]) / (cross * STEP)
+    carrier = obj(a.uniq(name), (span[0], y))
+    carrier['components'] = []
+    mover(a, carrier, (v, 0), cross, (-v, 0), cross, pause)
+    collider = dict(collider, isTrigger=True)
+    comps = [sprite_comp(a.sprite(key or name.lower().replace(' ', '_'), spr), 'Arena', order)]
+    if spin is not None:
+        comps += [comp('Rigidbody2D', bodyType='Kinematic'), collider, comp('roundGo', turnSpeed=spin)]
+    else:
+        comps.append(collider)
+    comps.append(comp('endgame'))
+    carrier['children'] = [obj(name, sprite_pos, comps, layer=10)]
+    return a.add(carrier)
