@@ -4,6 +4,9 @@
 // together after the step, each body moving by its share of the inverse mass, but never into something
 // that does not move: what a resting body cannot take, the other body of the joint takes. A few passes
 // over the joints let chains settle too.
+#include <utility>
+#include <vector>
+
 #include "platform/physics/box2d_glue.h"
 #include "platform/physics/joint2d.h"
 #include "platform/physics/physics_world.h"
@@ -47,24 +50,57 @@ b2Vec2 allowed(const b2Body* body, b2Vec2 move) {
     return withoutFrozenAxes(body, withoutPressing(body, move));
 }
 
-void shift(b2Body* b, b2Vec2 by) {
-    if (by.LengthSquared() > 0) b->SetTransform(b->GetPosition() + by, b->GetAngle());
+// Where each joint's bodies have been moved so far this step; they are placed once at the end, so the
+// broad phase hears of each body once whatever the number of passes.
+class Moves {
+  public:
+    b2Vec2& of(b2Body* b) {
+        for (auto& [body, by] : moves_)
+            if (body == b) return by;
+        return moves_.emplace_back(b, b2Vec2_zero).second;
+    }
+    b2Vec2 worldAnchor(b2Body* b, const b2Vec2& local) { return b2Mul(b->GetTransform(), local) + of(b); }
+    void apply() {
+        for (auto& [body, by] : moves_)
+            if (by.LengthSquared() > 0) body->SetTransform(body->GetPosition() + by, body->GetAngle());
+    }
+
+  private:
+    std::vector<std::pair<b2Body*, b2Vec2>> moves_;
+};
+
+bool localAnchors(const b2Joint* j, b2Vec2& a, b2Vec2& b) {
+    if (j->GetType() == e_revoluteJoint) {
+        auto* r = static_cast<const b2RevoluteJoint*>(j);
+        a = r->GetLocalAnchorA();
+        b = r->GetLocalAnchorB();
+        return true;
+    }
+    if (j->GetType() == e_weldJoint) {
+        auto* w = static_cast<const b2WeldJoint*>(j);
+        a = w->GetLocalAnchorA();
+        b = w->GetLocalAnchorB();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
 
 void PhysicsWorld::projectJoints() {
     constexpr int kPasses = 16;
+    Moves moves;
     for (int pass = 0; pass < kPasses; ++pass) {
         bool moved = false;
         for (Joint2D* j : joints_) {
             b2Joint* n = j->joint_;
-            if (!n || (n->GetType() != e_revoluteJoint && n->GetType() != e_weldJoint)) continue;
-            b2Vec2 gap = n->GetAnchorB() - n->GetAnchorA();
-            float length = gap.Length();
-            if (!(length > kJointSlack) || !std::isfinite(length)) continue;
+            b2Vec2 localA, localB;
+            if (!n || !localAnchors(n, localA, localB)) continue;
             b2Body* a = n->GetBodyA();
             b2Body* b = n->GetBodyB();
+            b2Vec2 gap = moves.worldAnchor(b, localB) - moves.worldAnchor(a, localA);
+            float length = gap.Length();
+            if (!(length > kJointSlack) || !std::isfinite(length)) continue;
             float ia = inverseMass(a), ib = inverseMass(b);
             if (ia + ib <= 0) continue;
             // Moving A by x along the gap, or B by -x, closes it by x.
@@ -74,12 +110,13 @@ void PhysicsWorld::projectJoints() {
             b2Vec2 moveB = ib > 0 ? allowed(b, wantB) : b2Vec2_zero;
             // What B could not take, A takes if it can.
             if (ia > 0) moveA += allowed(a, moveB - wantB);
-            shift(a, moveA);
-            shift(b, moveB);
+            moves.of(a) += moveA;
+            moves.of(b) += moveB;
             moved = true;
         }
         if (!moved) break;
     }
+    moves.apply();
 }
 
 }  // namespace rc
