@@ -326,6 +326,9 @@ GameObject* SceneBuilder::buildTemplateObject(const std::string& name, std::opti
         GameObject* root = buildObject(t["root"], nullptr, {file_, nullptr}, "/root", 0, true);
         including_.pop_back();
         world_.markTemplate(*root);
+        // Templates are content, not scene: kept across loads, a fight scene that names thirty arenas
+        // builds them once, not at every round.
+        world_.keepAcrossLoads(root);
         content_.templates_[{&world_, name}] = root;  // before references, so a template may name itself
         finish();
         world_.endBuild();
