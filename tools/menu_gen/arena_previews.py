@@ -17,7 +17,7 @@ VIEW_CENTER = (0.0, 2.5)          # where the fight camera settles once the roun
 VIEW_SCALE = W / 44.0             # 44 x 24 world units of playfield fill the preview
 MIN_SIZE = 0.02                   # shapes smaller than this (preview units, ~1 px in the menu) are dropped
 TOLERANCE = 0.004                 # outline simplification, preview units
-BUDGET = 60000                    # bytes per preview file; the menu loads all 32
+BUDGET = 14000                    # bytes per preview file; the menu loads all 32 before its first frame
 
 
 class ContentError(Exception):
@@ -723,7 +723,7 @@ FRAME_EDGE = {'type': 'polygon', 'points': [_pt(p) for p in rounded_rect(W, H, C
               'outline': {'width': 0.06, 'color': '#ffffff'}}
 
 # Coarser settings tried in turn while a preview is over budget.
-LEVELS = [(MIN_SIZE, TOLERANCE), (0.03, 0.006), (0.045, 0.01), (0.06, 0.015)]
+LEVELS = [(MIN_SIZE, TOLERANCE), (0.03, 0.006), (0.045, 0.01), (0.06, 0.015), (0.08, 0.02), (0.1, 0.03)]
 
 
 def preview_json(index, table=None):
