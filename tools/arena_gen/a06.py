@@ -60,6 +60,14 @@ def map6():
     p.circle((11, 0.7), 0.75, '#ffffff', outline=(0.05, '#8aa0c0')).circle((11, 1.85), 0.52, '#ffffff', outline=(0.05, '#8aa0c0'))
     p.poly([(11.1, 1.9), (11.7, 1.8), (11.1, 1.75)], '#ff8a2a').circle((10.95, 2.0), 0.06, '#222').circle((11.2, 2.02), 0.06, '#222')
     a.scenery('pines', p, 2, 'Arena')
+    # After a minute of stand-off a spiked snowball rolls across the whole cave and back.
+    sb = Sprite().circle((0, 0), 1.15, grad=((0.4, 0.8), (-0.4, -0.8), '#ffffff', '#b8d4ea'), outline=(0.06, OUTLINE))
+    for k in range(8):
+        ang = 2 * math.pi * k / 8
+        sb.poly([(1.0 * math.cos(ang - 0.22), 1.0 * math.sin(ang - 0.22)), (1.6 * math.cos(ang), 1.6 * math.sin(ang)),
+                 (1.0 * math.cos(ang + 0.22), 1.0 * math.sin(ang + 0.22))], '#d8ecfa', outline=(0.04, OUTLINE))
+    sweeper(a, 'Boule de Neige', 1.4, sb, comp('CircleCollider2D', radius=1.3), pause=3000, cross=320, spin=7, order=4,
+            key='snowball')
     return a
 
 if __name__ == '__main__':

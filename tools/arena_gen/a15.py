@@ -64,6 +64,15 @@ def map15():
         cr.poly([(x - 0.6, y + 0.2), (x, y), (x + 0.6, y + 0.2), (x, y - 0.1)], '#1a1a1e')
     cr.stroke([(-9.5, 0), (-9.5, 2.6)], 0.1, '#2a2a30').rect(-9.8, 2.6, -9.2, 3.2, '#f0d080', outline=(0.05, '#2a2a30'))
     a.scenery('crows', cr, 4, 'Arena')
+    # A wandering ghost drifts across the whole graveyard after a minute of stand-off, straight
+    # through the mausoleum: whoever it touches is taken.
+    gh = Sprite()
+    body = [(-1.1, -1.2), (-1.1, 0.2)] + [(1.1 * math.cos(math.pi - math.pi * k / 10), 0.2 + 1.1 * math.sin(math.pi - math.pi * k / 10)) for k in range(11)] + \
+           [(1.1, -1.2), (0.73, -0.85), (0.37, -1.2), (0, -0.85), (-0.37, -1.2), (-0.73, -0.85)]
+    gh.poly(body, alpha('#e8eef8', 0.78), outline=(0.05, alpha('#9aa4b8', 0.9)))
+    gh.circle((-0.38, 0.35), 0.17, '#2a2e3a').circle((0.38, 0.35), 0.17, '#2a2e3a')
+    gh.circle((0, -0.15), 0.16, alpha('#2a2e3a', 0.8))
+    sweeper(a, 'Spectre', 1.5, gh, comp('CircleCollider2D', radius=1.1), pause=3000, cross=320, key='ghost')
     return a
 
 if __name__ == '__main__':
