@@ -1,6 +1,7 @@
 #include "platform/audio/audio_clip.h"
 
 #include <spdlog/fmt/fmt.h>
+#include <sys/resource.h>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -42,6 +43,8 @@ std::shared_ptr<const AudioClip> synthesizeClip(const nlohmann::json& params, co
             // its task in ~shared_future, before `samples` goes.
             AudioClip* c = clip.get();
             clip->rendering = std::async(std::launch::async, [c, music = f.music] {
+                                  // Below the window and the game: on Linux a thread's nice value is its own.
+                                  setpriority(PRIO_PROCESS, 0, 19);
                                   c->samples = toPcm16(renderMusic(music), music.volume, false);
                               }).share();
             return clip;
