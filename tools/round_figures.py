@@ -6,60 +6,32 @@
 Watches the victory counters every 10 steps; a round runs from the step its scene was loaded (no
 round-end object stopped yet) to the step a counter went up.
 """
-import argparse, json, os, statistics, subprocess, tempfile, shutil, time
+import argparse, statistics
+
+from headless_dumps import follow
 
 EVERY = 10
 MAX_ENDGAMES = 16
 
 
 def run(exe, levels, weapons, rounds, seed, arena, health):
-    tmp = tempfile.mkdtemp(prefix='rounds_')
-    script, dump = os.path.join(tmp, 's.jsonl'), os.path.join(tmp, 'd.jsonl')
     paths = ['GameManager:GameManager.GaucheVictory', 'GameManager:GameManager.DroiteVictory'] + \
             ['#endgame[%d].STOP' % i for i in range(MAX_ENDGAMES)]
-    max_steps = rounds * 9300
-    with open(script, 'w') as f:
-        for at in range(0, max_steps, EVERY):
-            f.write(json.dumps({'at': at, 'dump': paths}) + '\n')
-    cmd = [exe, '--headless', '--seed', str(seed), '--ai-vs-ai', levels, '--weapons', weapons, '--no-ads',
-           '--steps', str(max_steps), '--script', script, '--dump', dump]
+    cmd = [exe, '--headless', '--seed', str(seed), '--ai-vs-ai', levels, '--weapons', weapons, '--no-ads']
     if arena is not None: cmd += ['--arena', str(arena)]
     if health: cmd += ['--health-bars', health]
-    err_path = os.path.join(tmp, 'err.txt')
-    with open(err_path, 'w') as errf:
-        p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=errf)
-        ends, last, start, pos = [], (0, 0), 0, 0
-        while True:
-            time.sleep(0.5)
-            done = p.poll() is not None
-            if os.path.exists(dump):
-                with open(dump) as f:
-                    f.seek(pos)
-                    chunk = f.read()
-                lines = chunk.split('\n')
-                if not done:
-                    lines, rest = lines[:-1], lines[-1]
-                    pos += len(chunk) - len(rest)
-                else:
-                    pos += len(chunk)
-                for line in lines:
-                    if not line.strip(): continue
-                    d = json.loads(line)
-                    v, at = d['values'], d['at']
-                    score = (v.get(paths[0]) or 0, v.get(paths[1]) or 0)
-                    if score != last:
-                        ends.append(((at - (start or 0)) * 0.02, 'left' if score[0] > last[0] else 'right'))
-                        last, start = score, None
-                    if start is None and not any(v.get(q) for q in paths[2:]):
-                        start = at
-            if (len(ends) >= rounds and not done) or done:
-                if not done:
-                    p.kill()
-                p.wait()
-                break
-    errors = [l for l in open(err_path) if '[error]' in l]
-    shutil.rmtree(tmp, ignore_errors=True)
-    return ends[:rounds], errors
+    ends, state = [], {'score': (0, 0), 'start': 0}
+
+    def on_dump(at, v):
+        score = (v.get(paths[0]) or 0, v.get(paths[1]) or 0)
+        if score != state['score']:
+            ends.append(((at - (state['start'] or 0)) * 0.02, 'left' if score[0] > state['score'][0] else 'right'))
+            state['score'], state['start'] = score, None
+        if state['start'] is None and not any(v.get(q) for q in paths[2:]):
+            state['start'] = at
+
+    err = follow(cmd, paths, EVERY, rounds * 9300, on_dump, lambda: len(ends) >= rounds)
+    return ends[:rounds], [l for l in err.splitlines() if '[error]' in l]
 
 
 def main():

@@ -5,63 +5,31 @@ Runs `ragclash --headless --ai-vs-ai 7,7 (or --levels) --weapons 1,1 --arena N -
 few steps, the round counter and which round-end object (endgame) has stopped: that is the hazard that
 decided the round. Round length is game time from the scene load to the decisive contact.
 """
-import json, os, subprocess, sys, tempfile, statistics
+import json, os, sys, statistics
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from headless_dumps import follow  # noqa: E402
 
 EVERY = 10
 MAX_ENDGAMES = 16
 
 def run(exe, arena, rounds, seed, max_steps, content=None, levels='7,7'):
-    tmp = tempfile.mkdtemp(prefix='figures_')
-    script = os.path.join(tmp, 's.jsonl')
-    dump = os.path.join(tmp, 'd.jsonl')
     paths = ['scene', 'GameManager:GameManager.nombreParty'] + ['#endgame[%d].STOP' % i for i in range(MAX_ENDGAMES)] + ['#endgame[%d].name' % i for i in range(MAX_ENDGAMES)]
-    with open(script, 'w') as f:
-        for at in range(0, max_steps, EVERY):
-            f.write(json.dumps({'at': at, 'dump': paths}) + '\n')
     cmd = [exe, '--headless', '--seed', str(seed), '--ai-vs-ai', levels, '--weapons', '1,1', '--arena', str(arena),
-           '--health-bars', 'off', '--no-ads', '--steps', str(max_steps), '--script', script, '--dump', dump]
+           '--health-bars', 'off', '--no-ads']
     if content: cmd += ['--content', content]
-    errf = open(os.path.join(tmp, 'err.txt'), 'w')
-    p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=errf, text=True)
-    # Stop as soon as enough rounds have ended.
-    ends, last_count, round_start, names_at_end = [], 0, 0, []
-    pos = 0
-    import time
-    while True:
-        time.sleep(0.5)
-        done = p.poll() is not None
-        if os.path.exists(dump):
-            with open(dump) as f:
-                f.seek(pos)
-                chunk = f.read()
-            lines = chunk.split('\n')
-            if not done:
-                lines, rest = lines[:-1], lines[-1]
-                pos += len(chunk) - len(rest)
-            else:
-                pos += len(chunk)
-            for line in lines:
-                if not line.strip(): continue
-                d = json.loads(line)
-                v, at = d['values'], d['at']
-                c = v.get('GameManager:GameManager.nombreParty') or 0
-                if c > last_count:
-                    stopped = [v.get('#endgame[%d].name' % i) for i in range(MAX_ENDGAMES) if v.get('#endgame[%d].STOP' % i)]
-                    ends.append((round_start, at, stopped))
-                    last_count = c
-                    round_start = None
-                if round_start is None and not any(v.get('#endgame[%d].STOP' % i) for i in range(MAX_ENDGAMES)):
-                    round_start = at  # the reloaded scene: no round-end object has stopped
-        if len(ends) >= rounds and not done:
-            p.kill()
-            p.wait()
-            break
-        if done:
-            break
-    errf.close()
-    err = open(os.path.join(tmp, 'err.txt')).read()
-    import shutil
-    shutil.rmtree(tmp, ignore_errors=True)
+    ends, state = [], {'count': 0, 'start': 0}
+
+    def on_dump(at, v):
+        c = v.get('GameManager:GameManager.nombreParty') or 0
+        if c > state['count']:
+            stopped = [v.get('#endgame[%d].name' % i) for i in range(MAX_ENDGAMES) if v.get('#endgame[%d].STOP' % i)]
+            ends.append((state['start'], at, stopped))
+            state['count'], state['start'] = c, None
+        if state['start'] is None and not any(v.get('#endgame[%d].STOP' % i) for i in range(MAX_ENDGAMES)):
+            state['start'] = at  # the reloaded scene: no round-end object has stopped
+
+    err = follow(cmd, paths, EVERY, max_steps, on_dump, lambda: len(ends) >= rounds)
     return ends, err
 
 def report(n, ends, err):
