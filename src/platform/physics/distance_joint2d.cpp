@@ -10,13 +10,9 @@ namespace rc {
 b2Joint* DistanceJoint2D::createNative(b2World& world, const Frame& f) {
     if (autoConfigureDistance) distance = Vec2::distance(f.ownWorld, f.connectedWorld);
     b2DistanceJointDef def;
-    def.bodyA = f.connected;
-    def.bodyB = f.own;
-    def.localAnchorA = toB2(f.connectedLocal);
-    def.localAnchorB = toB2(f.ownLocal);
+    fillDef(def, f);
     def.length = def.maxLength = distance;
     def.minLength = maxDistanceOnly ? 0.0f : distance;
-    def.collideConnected = enableCollision;
     appliedDistance_ = distance;
     appliedRope_ = maxDistanceOnly;
     return world.CreateJoint(&def);

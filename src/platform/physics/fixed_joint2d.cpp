@@ -9,12 +9,8 @@ namespace rc {
 
 b2Joint* FixedJoint2D::createNative(b2World& world, const Frame& f) {
     b2WeldJointDef def;
-    def.bodyA = f.connected;
-    def.bodyB = f.own;
-    def.localAnchorA = toB2(f.connectedLocal);
-    def.localAnchorB = toB2(f.ownLocal);
+    fillDef(def, f);
     def.referenceAngle = f.referenceAngle;
-    def.collideConnected = enableCollision;
     return world.CreateJoint(&def);
 }
 

@@ -14,12 +14,8 @@ b2RevoluteJoint* revolute(b2Joint* j) { return static_cast<b2RevoluteJoint*>(j);
 
 b2Joint* HingeJoint2D::createNative(b2World& world, const Frame& f) {
     b2RevoluteJointDef def;
-    def.bodyA = f.connected;
-    def.bodyB = f.own;
-    def.localAnchorA = toB2(f.connectedLocal);
-    def.localAnchorB = toB2(f.ownLocal);
+    fillDef(def, f);
     def.referenceAngle = f.referenceAngle;
-    def.collideConnected = enableCollision;
     return world.CreateJoint(&def);
 }
 

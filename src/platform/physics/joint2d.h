@@ -53,6 +53,15 @@ class Joint2D : public Component {
         float referenceAngle;
     };
     virtual b2Joint* createNative(b2World& world, const Frame& f) = 0;
+    // The fields every Box2D joint definition takes from the frame.
+    template <class Def>
+    void fillDef(Def& def, const Frame& f) const {
+        def.bodyA = f.connected;
+        def.bodyB = f.own;
+        def.localAnchorA = {f.connectedLocal.x, f.connectedLocal.y};
+        def.localAnchorB = {f.ownLocal.x, f.ownLocal.y};
+        def.collideConnected = enableCollision;
+    }
     // Settings Box2D can change on a live joint (limits, motors, lengths), pushed before each step.
     virtual void applySettings() {}
 
