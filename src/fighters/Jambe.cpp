@@ -8,11 +8,9 @@ namespace rc {
 void Jambe::awake() {
     BrasMove = DirectionBras ? DirectionBras->get<PlayerDirection>() : nullptr;
     autrejambe = jambe2 ? jambe2->get<Jambe>() : nullptr;
+    ownHinge_ = getComponent<HingeJoint2D>();
+    footHinge_ = pied ? pied->get<HingeJoint2D>() : nullptr;
 }
-
-HingeJoint2D* Jambe::ownHinge() const { return getComponent<HingeJoint2D>(); }
-
-HingeJoint2D* Jambe::footHinge() const { return pied ? pied->get<HingeJoint2D>() : nullptr; }
 
 // The gait counts a swing towards the leg's turning direction -1 as a growing angle, while the host
 // measures hinge angles counter-clockwise: hence the sign.

@@ -35,11 +35,14 @@ class Jambe : public Behaviour {
     void fixedUpdate() override;
 
   private:
-    HingeJoint2D* ownHinge() const;
-    HingeJoint2D* footHinge() const;
+    HingeJoint2D* ownHinge() const { return ownHinge_.get(); }
+    HingeJoint2D* footHinge() const { return footHinge_.get(); }
     float hingeAngle() const;
     void orientFoot(float x, float w);
     void gait(float x, float w);
+
+    // Looked up once: the leg's hinge and its foot's, read every step.
+    Handle<HingeJoint2D> ownHinge_, footHinge_;
 };
 
 }  // namespace rc

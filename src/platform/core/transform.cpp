@@ -26,14 +26,17 @@ bool Transform::mirrored() const {
 }
 
 void Transform::setLocalPosition(Vec3 p) {
+    if (p == localPosition_) return;  // nothing moved: bodies and colliders need not look again
     localPosition_ = p;
     touch();
 }
 void Transform::setLocalRotation(float degrees) {
+    if (degrees == localRotation_) return;
     localRotation_ = degrees;
     touch();
 }
 void Transform::setLocalScale(Vec3 s) {
+    if (s == localScale_) return;
     localScale_ = s;
     touch();
 }
@@ -69,14 +72,16 @@ void Transform::setRotation(float degrees) {
 
 void Transform::setPose(Vec3 world, float degrees) {
     const Transform* p = parentOf(*this);
+    Vec3 local = world;
+    float localDegrees = degrees;
     if (p) {
         float sign = p->mirrored() ? -1.0f : 1.0f;
-        localPosition_ = p->inverseTransformPoint(world);
-        localRotation_ = sign * mathf::deltaAngle(p->rotation(), degrees);
-    } else {
-        localPosition_ = world;
-        localRotation_ = degrees;
+        local = p->inverseTransformPoint(world);
+        localDegrees = sign * mathf::deltaAngle(p->rotation(), degrees);
     }
+    if (local == localPosition_ && localDegrees == localRotation_) return;
+    localPosition_ = local;
+    localRotation_ = localDegrees;
     touch();
 }
 

@@ -69,8 +69,15 @@ GameObject* World::find(std::string_view name) const {
         GameObject* o = findPath(name);
         return o && o->activeInHierarchy_ ? o : nullptr;
     }
+    auto it = foundNames_.find(name);
+    if (it == foundNames_.end()) it = foundNames_.emplace(std::string(name), FoundName{}).first;
+    FoundName& found = it->second;
+    if (found.version == lookupVersion() &&
+        (!found.object || (found.object->activeInHierarchy_ && found.object->name == name)))
+        return found.object;
+    found = {lookupVersion(), nullptr};
     for (auto& o : objects_)
-        if (o->activeInHierarchy_ && o->name == name) return o.get();
+        if (o->activeInHierarchy_ && o->name == name) return found.object = o.get();
     return nullptr;
 }
 
@@ -144,6 +151,7 @@ void World::notifyDisable(Component& c) {
 // Brings every component of the object in line with its active and enabled flags: awake on the first
 // activation, then enable or disable. Hooks may add components; the index loop sees them too.
 void World::activationChanged(GameObject& o) {
+    ++activationVersion_;
     if (building_) return;
     for (size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
@@ -177,10 +185,20 @@ void World::wake(GameObject& root) {
     }
 }
 
+const std::vector<Behaviour*>& World::liveBehaviours() {
+    if (liveVersion_ != structureVersion_) {
+        live_.clear();
+        for (Behaviour* b : behaviours_)
+            if (!b->gameObject().isTemplate_) live_.push_back(b);
+        liveVersion_ = structureVersion_;
+    }
+    return live_;
+}
+
+// Each loop visits the behaviours there were when it began (the list is only remade when a loop
+// begins); one made by a hook waits for the next loop.
 void World::startPending() {
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
+    for (Behaviour* b : liveBehaviours()) {
         if (!b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
             b->started_ = true;
             b->start();
@@ -265,9 +283,8 @@ void World::flushDestroys() {
 
 void World::step() {
     startPending();
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n && i < behaviours_.size(); ++i)
-        if (behaviours_[i]->isActiveAndEnabled()) behaviours_[i]->fixedUpdate();
+    for (Behaviour* b : liveBehaviours())
+        if (b->isActiveAndEnabled()) b->fixedUpdate();
     for (size_t i = 0; i < serviceOrder_.size(); ++i)
         serviceOrder_[i]->physicsStep(time_.fixedDeltaTime);  // may grow
     flushDestroys();
@@ -293,12 +310,10 @@ void World::frame(float realDeltaSeconds) {
 
     scheduler_.runDue(time_.time, log_);
     startPending();
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n && i < behaviours_.size(); ++i)
-        if (behaviours_[i]->isActiveAndEnabled()) behaviours_[i]->update();
-    n = behaviours_.size();
-    for (size_t i = 0; i < n && i < behaviours_.size(); ++i)
-        if (behaviours_[i]->isActiveAndEnabled()) behaviours_[i]->lateUpdate();
+    for (Behaviour* b : liveBehaviours())
+        if (b->isActiveAndEnabled()) b->update();
+    for (Behaviour* b : liveBehaviours())
+        if (b->isActiveAndEnabled()) b->lateUpdate();
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->frameEnd(scaled);  // may grow
     flushDestroys();
     ++time_.frameCount;

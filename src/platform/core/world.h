@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -169,10 +170,28 @@ class World {
     const std::vector<void*>& typeList(std::type_index type, void* (*cast)(Component*)) const;
     void structureChanged() { ++structureVersion_; }
 
+    // find()'s answers, each good while no object is made, destroyed, (de)activated or renamed away.
+    struct FoundName {
+        uint64_t version = 0;
+        GameObject* object = nullptr;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    uint64_t lookupVersion() const { return structureVersion_ + activationVersion_; }
+
     std::vector<std::unique_ptr<GameObject>> objects_;
     uint64_t structureVersion_ = 1;
+    uint64_t activationVersion_ = 0;
     mutable std::map<std::type_index, TypeList> typeLists_;
-    std::vector<Behaviour*> behaviours_;  // scene order; null where destroyed until compacted
+    mutable std::unordered_map<std::string, FoundName, NameHash, std::equal_to<>> foundNames_;
+    std::vector<Behaviour*> behaviours_;  // scene order
+    // The behaviours of objects that are not templates, in scene order: the ones the loop visits.
+    // Kept apart because a world holds many templates (every arena, every weapon) whose hooks never run.
+    const std::vector<Behaviour*>& liveBehaviours();
+    std::vector<Behaviour*> live_;
+    uint64_t liveVersion_ = 0;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     bool needsCompact_ = false;

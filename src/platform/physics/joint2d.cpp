@@ -98,7 +98,7 @@ bool Joint2D::needsRecreate() const {
         autoConfigureConnectedAnchor != built_.autoConfigure || anchor != built_.anchor ||
         (!autoConfigureConnectedAnchor && connectedAnchor != built_.connectedAnchor))
         return true;
-    Rigidbody2D* own = attachedRigidbody();
+    Rigidbody2D* own = rigidbodyOf(joint_->GetBodyB());  // the body it was built on
     Rigidbody2D* other = connectedBody.get();
     // Scale only changes by game code moving a transform, which the bodies notice first.
     if (own && own->movedByGame_ && transform().lossyScale() != built_.ownScale) return true;

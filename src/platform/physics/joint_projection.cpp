@@ -59,7 +59,12 @@ class Moves {
             if (body == b) return by;
         return moves_.emplace_back(b, b2Vec2_zero).second;
     }
-    b2Vec2 worldAnchor(b2Body* b, const b2Vec2& local) { return b2Mul(b->GetTransform(), local) + of(b); }
+    b2Vec2 worldAnchor(b2Body* b, const b2Vec2& local) const {
+        b2Vec2 p = b2Mul(b->GetTransform(), local);
+        for (auto& [body, by] : moves_)  // most steps move nothing: the list stays short
+            if (body == b) return p + by;
+        return p;
+    }
     void apply() {
         for (auto& [body, by] : moves_)
             if (by.LengthSquared() > 0) body->SetTransform(body->GetPosition() + by, body->GetAngle());

@@ -1,6 +1,7 @@
 #include "platform/physics/polygon_geometry.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace rc::geom {
 
@@ -50,6 +51,46 @@ std::vector<std::vector<Vec2>> triangulate(std::vector<Vec2> poly) {
     }
     if (poly.size() == 3) tris.push_back(poly);
     return tris;
+}
+
+// The union of two counter-clockwise pieces that share an edge (one runs a→b, the other b→a), when it
+// is convex and small enough for Box2D.
+std::optional<std::vector<Vec2>> joinedAcrossEdge(const std::vector<Vec2>& p, const std::vector<Vec2>& q) {
+    const size_t n = p.size(), m = q.size();
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 a = p[i], b = p[(i + 1) % n];
+        for (size_t j = 0; j < m; ++j) {
+            if (q[j] != b || q[(j + 1) % m] != a) continue;
+            std::vector<Vec2> u;
+            for (size_t k = 1; k <= n; ++k) u.push_back(p[(i + k) % n]);  // b round to a
+            for (size_t k = 2; k < m; ++k) u.push_back(q[(j + k) % m]);   // on past a, back to b
+            if (u.size() > static_cast<size_t>(kMaxCorners) + 2) return std::nullopt;
+            std::vector<Vec2> hull = convexHull(u);
+            // Convex exactly when the hull keeps every corner but those lying on a straight run.
+            if (hull.empty() || hull.size() > static_cast<size_t>(kMaxCorners) ||
+                std::fabs(signedArea(hull) - signedArea(p) - signedArea(q)) > 1e-4f * signedArea(hull))
+                return std::nullopt;
+            return hull;
+        }
+    }
+    return std::nullopt;
+}
+
+// Joins neighbouring triangles while the union stays convex, so an outline becomes a few pieces and
+// not a fan of slivers: every sliver reaching across the shape is another box each limb near it
+// overlaps, and another contact for the solver to weigh every step.
+std::vector<std::vector<Vec2>> joined(std::vector<std::vector<Vec2>> pieces) {
+    for (bool again = true; again;) {
+        again = false;
+        for (size_t a = 0; a < pieces.size() && !again; ++a)
+            for (size_t b = a + 1; b < pieces.size() && !again; ++b)
+                if (auto u = joinedAcrossEdge(pieces[a], pieces[b])) {
+                    pieces[a] = std::move(*u);
+                    pieces.erase(pieces.begin() + static_cast<long>(b));
+                    again = true;
+                }
+    }
+    return pieces;
 }
 
 bool usable(const std::vector<Vec2>& hull) { return hull.size() >= 3 && signedArea(hull) >= kMinArea; }
@@ -123,7 +164,7 @@ std::vector<std::vector<Vec2>> convexPieces(std::vector<Vec2> outline, bool* use
     if (isConvex(poly)) {
         candidates = fan(poly);
     } else {
-        candidates = triangulate(poly);
+        candidates = joined(triangulate(poly));
         if (candidates.empty()) {
             if (usedHull) *usedHull = true;
             candidates = fan(convexHull(poly));

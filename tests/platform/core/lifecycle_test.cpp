@@ -104,6 +104,25 @@ TEST_F(LifecycleTest, FindSeesActiveObjectsOnlyAndEnumerationCanIncludeTemplates
     EXPECT_EQ(world->findAll<Recorder>(true, true).size(), 3u);
 }
 
+// find() remembers its answers; each must still follow the objects asked about.
+TEST_F(LifecycleTest, FindFollowsObjectsComingGoingAndSwitching) {
+    EXPECT_EQ(world->find("Same"), nullptr);
+    GameObject* a = world->createObject("Same");
+    EXPECT_EQ(world->find("Same"), a) << "a remembered miss is forgotten when an object is made";
+    GameObject* b = world->createObject("Same");
+    EXPECT_EQ(world->find("Same"), a);
+    a->setActive(false);
+    EXPECT_EQ(world->find("Same"), b);
+    a->setActive(true);
+    EXPECT_EQ(world->find("Same"), a) << "the first in scene order again";
+    a->name = "Other";
+    EXPECT_EQ(world->find("Same"), b) << "renamed away";
+    world->destroy(b);
+    world->flushDestroys();
+    EXPECT_EQ(world->find("Same"), nullptr);
+    EXPECT_EQ(world->find("Other"), a);
+}
+
 TEST_F(LifecycleTest, EnumerationFollowsObjectsAndComponentsComingAndGoing) {
     auto labels = [&] {
         std::string out;

@@ -145,25 +145,45 @@ TEST(PhysicsGeometry, OutlinesBecomeConvexPiecesOfTheSameArea) {
     struct Case {
         const char* name;
         std::vector<Vec2> outline;
-        size_t minPieces;
+        size_t minPieces, maxPieces;
     };
     std::vector<Vec2> circle;
     for (int i = 0; i < 20; ++i) circle.push_back({std::cos(i * kPi / 10), std::sin(i * kPi / 10)});
     const Case cases[] = {
-        {"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1},
-        {"clockwise L", {{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}, 2},
-        {"twenty corners", circle, 3},
+        {"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1, 1},
+        {"clockwise L", {{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}, 2, 2},
+        {"twenty corners", circle, 3, 3},
+        // A deep ground with two shoulders and a hump: a handful of pieces, not a dozen slivers.
+        {"ground with a hump",
+         {{-16.5f, -30},
+          {-16.5f, -2.2f},
+          {-14.5f, -0.6f},
+          {-12.5f, 0},
+          {-6, 0},
+          {-4, 0.7f},
+          {-1.5f, 1.4f},
+          {1.5f, 1.4f},
+          {4, 0.7f},
+          {6, 0},
+          {12.5f, 0},
+          {14.5f, -0.6f},
+          {16.5f, -2.2f},
+          {16.5f, -30}},
+         2,
+         5},
     };
     for (const Case& c : cases) {
         auto pieces = geom::convexPieces(c.outline);
         EXPECT_GE(pieces.size(), c.minPieces) << c.name;
+        EXPECT_LE(pieces.size(), c.maxPieces) << c.name;
         float area = 0;
         for (auto& p : pieces) {
             EXPECT_LE(p.size(), 8u) << c.name;
             EXPECT_TRUE(geom::isConvex(p)) << c.name;
             area += geom::signedArea(p);
         }
-        EXPECT_NEAR(area, std::fabs(geom::signedArea(c.outline)), 1e-4f) << c.name;
+        float expected = std::fabs(geom::signedArea(c.outline));
+        EXPECT_NEAR(area, expected, 1e-4f + 1e-6f * expected) << c.name;
     }
     EXPECT_TRUE(geom::convexPieces({{0, 0}, {1, 1}, {2, 2}}).empty());            // collinear
     EXPECT_TRUE(geom::convexPieces({{0, 0}, {0.001f, 0}, {0, 0.001f}}).empty());  // welded away
