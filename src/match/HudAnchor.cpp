@@ -14,13 +14,18 @@ void HudAnchor::follow() {
     Camera* cam = Camera::main(world());
     if (!cam || cam->orthographicSize <= 0 || referenceSize <= 0) return;
     float size = cam->orthographicSize;
-    float k = size / referenceSize;
+    float aspect = cam->aspect();
     Vec3 c = cam->transform().position();
+    Placed now{c, size, aspect, referenceSize, viewport, offset, transform().version()};
+    if (now == placed_) return;
+    float k = size / referenceSize;
     Vec3 here = transform().position();
-    float halfWidth = size * cam->aspect();
+    float halfWidth = size * aspect;
     transform().setPosition({c.x + (viewport.x * 2 - 1) * halfWidth + offset.x * k,
                              c.y + (viewport.y * 2 - 1) * size + offset.y * k, here.z});
     transform().setLocalScale(baseScale_ * k);
+    now.version = transform().version();
+    placed_ = now;
 }
 
 }  // namespace rc

@@ -21,6 +21,14 @@ class HudAnchor : public Behaviour {
   private:
     void follow();
     Vec3 baseScale_{1, 1, 1};
+    // What the last placing was made from: nothing to do while the camera and the object stay put.
+    struct Placed {
+        Vec3 camera;
+        float size = -1, aspect = 0, referenceSize = 0;
+        Vec2 viewport, offset;
+        uint32_t version = 0;
+        bool operator==(const Placed&) const = default;
+    } placed_;
 };
 
 }  // namespace rc

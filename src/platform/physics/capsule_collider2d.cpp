@@ -2,6 +2,11 @@
 
 namespace rc {
 
+namespace {
+constexpr float kCore = 0.005f;      // half the width of the core a capsule is grown from
+constexpr float kShortest = 0.001f;  // a straight part shorter than this is a disc
+}  // namespace
+
 void CapsuleCollider2D::buildShapes(Vec2 scale, ShapeList& out) const {
     Vec2 s{std::fabs(scale.x), std::fabs(scale.y)};
     if (s.x < 1e-6f || s.y < 1e-6f) return;  // flat: nothing to collide with
@@ -15,11 +20,17 @@ void CapsuleCollider2D::buildShapes(Vec2 scale, ShapeList& out) const {
         return vertical ? Vec2{offset.x + c / s.x, offset.y + a / s.y}
                         : Vec2{offset.x + a / s.x, offset.y + c / s.y};
     };
-    if (straight <= 0) {
+    if (straight <= kShortest) {
         out.circle(offset, std::max(radius, std::fabs(halfLength)));
         return;
     }
-    out.circle(local(straight, 0), radius);
+    if (radius > 2 * kCore) {  // one shape: a thin core grown to the capsule's radius and length
+        float ends = straight + kCore;
+        out.polygon({local(-ends, -kCore), local(ends, -kCore), local(ends, kCore), local(-ends, kCore)},
+                    radius - kCore);
+        return;
+    }
+    out.circle(local(straight, 0), radius);  // thinner than the core: a box with two discs
     out.circle(local(-straight, 0), radius);
     out.polygon({local(-straight, -radius), local(straight, -radius), local(straight, radius),
                  local(-straight, radius)});

@@ -9,6 +9,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/polygon_geometry.h"
 #include "platform/physics/rigidbody2d.h"
+#include "platform/physics/rounded_polygon.h"
 
 namespace rc {
 
@@ -143,8 +144,15 @@ void Collider2D::buildFixtures() {
                 for (auto& piece : pieces) {
                     b2Vec2 corners[b2_maxPolygonVertices];
                     for (size_t i = 0; i < piece.size(); ++i) corners[i] = toB2(piece[i]);
+                    auto count = static_cast<int32>(piece.size());
+                    if (s.radius > 0) {
+                        RoundedPolygonShape shape(corners, count, s.radius);
+                        def.shape = &shape;
+                        fixtures_.push_back(host_->CreateFixture(&def));
+                        continue;
+                    }
                     b2PolygonShape shape;
-                    shape.Set(corners, static_cast<int32>(piece.size()));
+                    shape.Set(corners, count);
                     def.shape = &shape;
                     fixtures_.push_back(host_->CreateFixture(&def));
                 }
@@ -307,7 +315,8 @@ Bounds2D Collider2D::bounds() {
             }
             case b2Shape::e_polygon: {
                 auto* p = static_cast<b2PolygonShape*>(s);
-                for (int32 i = 0; i < p->m_count; ++i) grow(b2Mul(xf, p->m_vertices[i]), 0);
+                float grownBy = dynamic_cast<RoundedPolygonShape*>(s) ? p->m_radius : 0;  // else a skin
+                for (int32 i = 0; i < p->m_count; ++i) grow(b2Mul(xf, p->m_vertices[i]), grownBy);
                 break;
             }
             case b2Shape::e_edge: {

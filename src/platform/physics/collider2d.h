@@ -22,10 +22,12 @@ struct ShapeList {
     struct Shape {
         Kind kind;
         std::vector<Vec2> points;  // polygon corners, circle centre, or edge ends
-        float radius = 0;
+        float radius = 0;          // a circle's, or how far a polygon is grown all round
     };
     std::vector<Shape> shapes;
-    void polygon(std::vector<Vec2> corners) { shapes.push_back({Kind::Polygon, std::move(corners), 0}); }
+    void polygon(std::vector<Vec2> corners, float grownBy = 0) {
+        shapes.push_back({Kind::Polygon, std::move(corners), grownBy});
+    }
     void circle(Vec2 centre, float radius) { shapes.push_back({Kind::Circle, {centre}, radius}); }
     void edge(Vec2 a, Vec2 b) { shapes.push_back({Kind::Edge, {a, b}, 0}); }
 };

@@ -4,7 +4,6 @@
 // together after the step, each body moving by its share of the inverse mass, but never into something
 // that does not move: what a resting body cannot take, the other body of the joint takes. A few passes
 // over the joints let chains settle too.
-#include <utility>
 #include <vector>
 
 #include "platform/physics/box2d_glue.h"
@@ -50,30 +49,6 @@ b2Vec2 allowed(const b2Body* body, b2Vec2 move) {
     return withoutFrozenAxes(body, withoutPressing(body, move));
 }
 
-// Where each joint's bodies have been moved so far this step; they are placed once at the end, so the
-// broad phase hears of each body once whatever the number of passes.
-class Moves {
-  public:
-    b2Vec2& of(b2Body* b) {
-        for (auto& [body, by] : moves_)
-            if (body == b) return by;
-        return moves_.emplace_back(b, b2Vec2_zero).second;
-    }
-    b2Vec2 worldAnchor(b2Body* b, const b2Vec2& local) const {
-        b2Vec2 p = b2Mul(b->GetTransform(), local);
-        for (auto& [body, by] : moves_)  // most steps move nothing: the list stays short
-            if (body == b) return p + by;
-        return p;
-    }
-    void apply() {
-        for (auto& [body, by] : moves_)
-            if (by.LengthSquared() > 0) body->SetTransform(body->GetPosition() + by, body->GetAngle());
-    }
-
-  private:
-    std::vector<std::pair<b2Body*, b2Vec2>> moves_;
-};
-
 bool localAnchors(const b2Joint* j, b2Vec2& a, b2Vec2& b) {
     if (j->GetType() == e_revoluteJoint) {
         auto* r = static_cast<const b2RevoluteJoint*>(j);
@@ -94,20 +69,43 @@ bool localAnchors(const b2Joint* j, b2Vec2& a, b2Vec2& b) {
 
 void PhysicsWorld::projectJoints() {
     constexpr int kPasses = 16;
-    Moves moves;
+    // Each joint read once: the passes go over them many times. Bodies do not move until the end,
+    // so the anchors stay where the step left them plus what their body has been moved by so far.
+    struct Link {
+        size_t a, b;  // slots in `bodies` and `moved`
+        b2Vec2 anchorA, anchorB;
+        float ia, ib;
+    };
+    std::vector<b2Body*> bodies;
+    auto slotOf = [&](b2Body* body) {
+        for (size_t i = 0; i < bodies.size(); ++i)
+            if (bodies[i] == body) return i;
+        bodies.push_back(body);
+        return bodies.size() - 1;
+    };
+    std::vector<Link> links;
+    links.reserve(joints_.size());
+    for (Joint2D* j : joints_) {
+        b2Joint* n = j->joint_;
+        b2Vec2 localA, localB;
+        if (!n || !localAnchors(n, localA, localB)) continue;
+        b2Body* a = n->GetBodyA();
+        b2Body* b = n->GetBodyB();
+        float ia = inverseMass(a), ib = inverseMass(b);
+        if (ia + ib <= 0) continue;
+        links.push_back({slotOf(a), slotOf(b), b2Mul(a->GetTransform(), localA),
+                         b2Mul(b->GetTransform(), localB), ia, ib});
+    }
+    std::vector<b2Vec2> moved(bodies.size(), b2Vec2_zero);
     for (int pass = 0; pass < kPasses; ++pass) {
-        bool moved = false;
-        for (Joint2D* j : joints_) {
-            b2Joint* n = j->joint_;
-            b2Vec2 localA, localB;
-            if (!n || !localAnchors(n, localA, localB)) continue;
-            b2Body* a = n->GetBodyA();
-            b2Body* b = n->GetBodyB();
-            b2Vec2 gap = moves.worldAnchor(b, localB) - moves.worldAnchor(a, localA);
+        bool any = false;
+        for (const Link& l : links) {
+            b2Vec2 gap = (l.anchorB + moved[l.b]) - (l.anchorA + moved[l.a]);
             float length = gap.Length();
             if (!(length > kJointSlack) || !std::isfinite(length)) continue;
-            float ia = inverseMass(a), ib = inverseMass(b);
-            if (ia + ib <= 0) continue;
+            b2Body* a = bodies[l.a];
+            b2Body* b = bodies[l.b];
+            const float ia = l.ia, ib = l.ib;
             // Moving A by x along the gap, or B by -x, closes it by x.
             b2Vec2 excess = ((length - kJointSlack) / length) * gap;
             b2Vec2 moveA = ia > 0 ? allowed(a, (ia / (ia + ib)) * excess) : b2Vec2_zero;
@@ -115,13 +113,17 @@ void PhysicsWorld::projectJoints() {
             b2Vec2 moveB = ib > 0 ? allowed(b, wantB) : b2Vec2_zero;
             // What B could not take, A takes if it can.
             if (ia > 0) moveA += allowed(a, moveB - wantB);
-            moves.of(a) += moveA;
-            moves.of(b) += moveB;
-            moved = true;
+            if (moveA.LengthSquared() == 0 && moveB.LengthSquared() == 0) continue;  // blocked both ways
+            moved[l.a] += moveA;
+            moved[l.b] += moveB;
+            any = true;
         }
-        if (!moved) break;
+        if (!any) break;
     }
-    moves.apply();
+    // Each body placed once, so the broad phase hears of it once whatever the number of passes.
+    for (size_t i = 0; i < bodies.size(); ++i)
+        if (moved[i].LengthSquared() > 0)
+            bodies[i]->SetTransform(bodies[i]->GetPosition() + moved[i], bodies[i]->GetAngle());
 }
 
 }  // namespace rc
