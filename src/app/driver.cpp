@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <sstream>
 
@@ -164,7 +165,12 @@ int runMain(int argc, char** argv) {
         (helpOnly ? std::cout : std::cerr) << *msg << (helpOnly ? "" : "\n");
         return helpOnly ? 0 : 2;
     }
-    if (auto err = startSession(s)) {
+    // A window opens on this thread while the content loads on another: each takes about as long.
+    std::future<std::optional<StartError>> loading = std::async(
+        s.options.headless ? std::launch::deferred : std::launch::async, [&s] { return startSession(s); });
+    std::string windowError;
+    WindowHandle window = s.options.headless ? nullptr : openWindow(windowOptionsFor(s.options), windowError);
+    if (auto err = loading.get()) {
         if (s.options.headless || err->exitCode == 2 || !s.world) {
             std::cerr << "ragclash: " << (err->exitCode == 3 ? "content error: " : "") << err->message
                       << "\n";
@@ -173,7 +179,11 @@ int runMain(int argc, char** argv) {
         s.world->setLoadError(*err->content);  // the window shows it
     }
     if (s.options.headless) return runHeadless(s);
-    return runWindowSession(s);
+    if (!window) {
+        s.world->log().error(windowError);
+        return 1;
+    }
+    return runWindowSession(s, std::move(window));
 }
 
 }  // namespace rc

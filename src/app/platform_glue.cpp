@@ -55,7 +55,16 @@ bool takeScreenshot(Session& s, std::string& error) {
     return renderScreenshot(*s.world, s.options.width, s.options.height, s.options.screenshot, error);
 }
 
-int runWindowSession(Session& s) {
+WindowOptions windowOptionsFor(const Options& o) {
+    WindowOptions w;
+    w.width = o.width;
+    w.height = o.height;
+    if (o.steps) w.maxFrames = static_cast<int>(*o.steps);
+    if (!o.screenshot.empty()) w.capturePng = o.screenshot;
+    return w;
+}
+
+int runWindowSession(Session& s, WindowHandle window) {
     const Options& o = s.options;
     // A script drives the window too (demos, window tests): actions apply as their step comes up.
     std::vector<ScriptAction> actions;
@@ -77,11 +86,7 @@ int runWindowSession(Session& s) {
     ScriptRunner runner(*s.world, std::move(actions), o.dump != "-" ? dumpFile : std::cout, o.script);
     bool failed = false;
 
-    WindowOptions w;
-    w.width = o.width;
-    w.height = o.height;
-    if (o.steps) w.maxFrames = static_cast<int>(*o.steps);
-    if (!o.screenshot.empty()) w.capturePng = o.screenshot;
+    WindowOptions w = windowOptionsFor(o);
     w.beforeFrame = [&](World& world, int) {
         if (failed) return true;
         if (auto err = runner.applyUpTo(static_cast<long>(world.time().stepCount))) {
@@ -91,7 +96,7 @@ int runWindowSession(Session& s) {
         return !runner.quitRequested();
     };
     w.afterFrame = [&](World&, int) { applyMenuChoices(s); };
-    int code = runWindow(*s.world, w);
+    int code = window ? runWindow(*s.world, w, std::move(window)) : runWindow(*s.world, w);
     return failed ? 2 : code;
 }
 

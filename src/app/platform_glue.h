@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/window_loop.h"
 #include "platform/core/math.h"
 
 namespace rc {
@@ -20,6 +21,10 @@ std::optional<std::string> applyAdsAction(World& world, const nlohmann::json& ad
 // Screen point (pixels, origin bottom left) over the centre of the object's collider.
 std::optional<Vec2> tapScreenPoint(World& world, GameObject& object, std::string& error);
 bool takeScreenshot(Session& s, std::string& error);
-int runWindowSession(Session& s);
+struct Options;
+// The window's size, frame count and capture from the command line.
+WindowOptions windowOptionsFor(const Options& o);
+// Runs the session in `window`, or in a window of its own when given none.
+int runWindowSession(Session& s, WindowHandle window = nullptr);
 
 }  // namespace rc

@@ -14,18 +14,20 @@
 
 namespace rc {
 
-namespace {
-
-struct SdlWindow {
+struct OpenedWindow {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool vsynced = false;
-    ~SdlWindow() {
+    ~OpenedWindow() {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
     }
 };
+
+void WindowCloser::operator()(OpenedWindow* w) const { delete w; }
+
+namespace {
 
 void pushEvent(const WindowEvent& we, SDL_Window* window, Vec2 screen) {
     int ww = 1, wh = 1;
@@ -99,35 +101,51 @@ void toggleFullscreen(SDL_Window* window) {
 
 }  // namespace
 
-int runWindow(World& world, const WindowOptions& opts) {
+WindowHandle openWindow(const WindowOptions& opts, std::string& error) {
     // We turn touches and the mouse into fingers ourselves; SDL's copies of each would double them.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
-        world.log().error(std::string("cannot open a window: ") + SDL_GetError());
-        return 1;
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
     }
-    SdlWindow win;
+    WindowHandle win(new OpenedWindow);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (opts.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    win.window = SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  std::max(1, opts.width), std::max(1, opts.height), flags);
-    if (!win.window) {
-        world.log().error(std::string("cannot open a window: ") + SDL_GetError());
-        return 1;
+    win->window = SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   std::max(1, opts.width), std::max(1, opts.height), flags);
+    if (!win->window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
     }
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (opts.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    win.renderer = SDL_CreateRenderer(win.window, -1, rflags);
-    if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!win.renderer) {
-        world.log().error(std::string("cannot draw in the window: ") + SDL_GetError());
-        return 1;
+    win->renderer = SDL_CreateRenderer(win->window, -1, rflags);
+    if (!win->renderer) win->renderer = SDL_CreateRenderer(win->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!win->renderer) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return nullptr;
     }
     SDL_RendererInfo info{};
-    SDL_GetRendererInfo(win.renderer, &info);
-    win.vsynced = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_GetRendererInfo(win->renderer, &info);
+    win->vsynced = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_StopTextInput();  // only while an input field has focus
+    return win;
+}
+
+int runWindow(World& world, const WindowOptions& opts) {
+    std::string error;
+    WindowHandle win = openWindow(opts, error);
+    if (!win) {
+        world.log().error(error);
+        return 1;
+    }
+    return runWindow(world, opts, std::move(win));
+}
+
+int runWindow(World& world, const WindowOptions& opts, WindowHandle window) {
+    if (!window) return 1;
+    OpenedWindow& win = *window;
 
     Input& input = world.service<Input>();
     SdlInput bridge(input, win.window);

@@ -3,6 +3,7 @@
 // F11 or Alt+Enter toggles full screen. The world pauses while the window is in the background or
 // unfocused. A content error (world.loadError()) is shown in place of the scene.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,19 @@ struct WindowOptions {
     std::string capturePng;
 };
 
-// Returns 0 when the window is closed (or maxFrames ran), 1 when no window could be opened.
+// The window and its renderer. Opening them takes about as long as loading the game's content, so
+// the game opens the window first and loads meanwhile on another thread; nothing here touches a world.
+struct OpenedWindow;
+struct WindowCloser {
+    void operator()(OpenedWindow* w) const;
+};
+using WindowHandle = std::unique_ptr<OpenedWindow, WindowCloser>;
+// Empty, with `error` set ("cannot open a window: ..."), when there is no display or renderer.
+WindowHandle openWindow(const WindowOptions& options, std::string& error);
+
+// Returns 0 when the window is closed (or maxFrames ran), 1 when no window could be opened. The
+// first form opens its own window.
 int runWindow(World& world, const WindowOptions& options);
+int runWindow(World& world, const WindowOptions& options, WindowHandle window);
 
 }  // namespace rc
