@@ -6,6 +6,7 @@
 
 #include "physics_fixture.h"
 #include "platform/physics/capsule_collider2d.h"
+#include "platform/physics/edge_collider2d.h"
 #include "platform/physics/rounded_polygon.h"
 
 namespace rc::test {
@@ -101,6 +102,26 @@ TEST_F(CapsuleShape, IsOneRoundEndedFixture) {
     EXPECT_EQ(physics().overlapPoint({0.1f, 0.9f}), capsule);
     EXPECT_EQ(physics().overlapPoint({0.19f, 0.79f}), capsule);
     EXPECT_EQ(physics().overlapPoint({0.19f, 0.98f}), nullptr);  // beside the round end
+}
+
+// Lying on the ground, a capsule rests on its round side whatever the ground is made of: the
+// collision code must see the radius, not the thin core.
+TEST_F(CapsuleShape, RestsOnItsRoundSide) {
+    box("Box ground", {-6, -0.5f}, {8, 1});
+    GameObject* edgeGround = object("Edge ground", {6, 0});
+    auto* edge = edgeGround->add<EdgeCollider2D>();
+    edge->points = {{-4, 0}, {4, 0}};
+    edge->onFieldsChanged();
+    GameObject* limbs[2];
+    for (int i = 0; i < 2; ++i) {
+        limbs[i] = object(i ? "On the edge" : "On the box", {i ? 6.0f : -6.0f, 1}, 90);  // lying along x
+        body(limbs[i]);
+        auto* capsule = limbs[i]->add<CapsuleCollider2D>();
+        capsule->size = {0.3f, 1.2f};
+        capsule->onFieldsChanged();
+    }
+    step(150);
+    for (GameObject* limb : limbs) EXPECT_NEAR(limb->transform().position().y, 0.15f, 0.012f) << limb->name;
 }
 
 }  // namespace
