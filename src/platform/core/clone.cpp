@@ -27,6 +27,7 @@ GameObject* World::instantiate(GameObject& original, std::optional<Vec3> positio
         to->transform_.localPosition_ = from->transform_.localPosition_;
         to->transform_.localRotation_ = from->transform_.localRotation_;
         to->transform_.localScale_ = from->transform_.localScale_;
+        to->transform_.touch();
         remap[from] = to;
         pairs.push_back({from, to});
         for (auto& c : from->components_) {
@@ -54,6 +55,7 @@ GameObject* World::instantiate(GameObject& original, std::optional<Vec3> positio
         }
     if (position) root->transform_.localPosition_ = *position;
     if (rotation) root->transform_.localRotation_ = *rotation;
+    root->transform_.touch();
     if (parent) root->setParent(parent, false);
     root->refreshActive(parent ? parent->activeInHierarchy_ : true);
     endBuild();

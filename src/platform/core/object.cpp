@@ -59,9 +59,8 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
             transform_.localScale_ = scale;
         }
         transform_.setPose(pos, rot);
-    } else {
-        transform_.touch();
     }
+    transform_.touch();  // a new parent moves it even where the local pose stays the same
     if (parent_ && parent_->isTemplate_ != isTemplate_) world_->markTemplate(*this, parent_->isTemplate_);
     refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }

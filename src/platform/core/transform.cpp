@@ -13,6 +13,7 @@ const Transform* parentOf(const Transform& t) {
     GameObject* p = t.gameObject().parent();
     return p ? &p->transform() : nullptr;
 }
+bool mirroredBy(Vec3 s) { return (s.x < 0) != (s.y < 0); }
 }  // namespace
 
 void Transform::touch() {
@@ -20,10 +21,28 @@ void Transform::touch() {
     for (GameObject* c : owner_->children()) c->transform().touch();
 }
 
-bool Transform::mirrored() const {
-    Vec3 s = lossyScale();
-    return (s.x < 0) != (s.y < 0);
+const Transform::WorldPose& Transform::worldPose() const {
+    if (pose_.valid && pose_.version == version_) return pose_;
+    const Transform* p = parentOf(*this);
+    if (!p) {
+        pose_.position = localPosition_;
+        pose_.rotation = mathf::wrapAngle360(localRotation_);
+        pose_.scale = localScale_;
+    } else {
+        const WorldPose& up = p->worldPose();
+        Vec2 v = rotateDeg({localPosition_.x * up.scale.x, localPosition_.y * up.scale.y}, up.rotation);
+        pose_.position = {up.position.x + v.x, up.position.y + v.y,
+                          up.position.z + localPosition_.z * up.scale.z};
+        float sign = mirroredBy(up.scale) ? -1.0f : 1.0f;
+        pose_.rotation = mathf::wrapAngle360(up.rotation + sign * localRotation_);
+        pose_.scale = Vec3::scale(up.scale, localScale_);
+    }
+    pose_.version = version_;
+    pose_.valid = true;
+    return pose_;
 }
+
+bool Transform::mirrored() const { return mirroredBy(lossyScale()); }
 
 void Transform::setLocalPosition(Vec3 p) {
     if (p == localPosition_) return;  // nothing moved: bodies and colliders need not look again
@@ -43,19 +62,14 @@ void Transform::setLocalScale(Vec3 s) {
 
 Vec3 Transform::position() const {
     const Transform* p = parentOf(*this);
-    return p ? p->transformPoint(localPosition_) : localPosition_;
+    return p ? worldPose().position : localPosition_;
 }
 
-float Transform::rotation() const {
-    const Transform* p = parentOf(*this);
-    if (!p) return mathf::wrapAngle360(localRotation_);
-    float sign = p->mirrored() ? -1.0f : 1.0f;
-    return mathf::wrapAngle360(p->rotation() + sign * localRotation_);
-}
+float Transform::rotation() const { return worldPose().rotation; }
 
 Vec3 Transform::lossyScale() const {
     const Transform* p = parentOf(*this);
-    return p ? Vec3::scale(p->lossyScale(), localScale_) : localScale_;
+    return p ? worldPose().scale : localScale_;
 }
 
 void Transform::setPosition(Vec3 world) {

@@ -52,11 +52,23 @@ class Transform {
     void touch();
     bool mirrored() const;  // an odd number of negative scale axes flips rotations
 
+    // The world pose, worked out from the parent's when first asked after a change: a version
+    // bump reaches every descendant, so the copy holds until this transform's version moves on.
+    struct WorldPose {
+        uint32_t version = 0;
+        bool valid = false;
+        Vec3 position;
+        float rotation = 0;
+        Vec3 scale;
+    };
+    const WorldPose& worldPose() const;
+
     GameObject* owner_;
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
     uint32_t version_ = 0;
+    mutable WorldPose pose_;
 };
 
 }  // namespace rc
