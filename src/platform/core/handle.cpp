@@ -2,11 +2,6 @@
 
 namespace rc {
 
-std::vector<Slots::Entry>& Slots::table() {
-    static std::vector<Entry> t(1);
-    return t;
-}
-
 std::vector<uint32_t>& Slots::freeList() {
     static std::vector<uint32_t> f;
     return f;

@@ -24,7 +24,10 @@ class Slots {
         Identity* owner = nullptr;
         uint32_t generation = 1;
     };
-    static std::vector<Entry>& table();
+    static std::vector<Entry>& table() {  // here, so that every handle read is inlined
+        static std::vector<Entry> t(1);
+        return t;
+    }
     static std::vector<uint32_t>& freeList();
 };
 

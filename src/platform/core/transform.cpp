@@ -5,10 +5,9 @@
 namespace rc {
 
 namespace {
-Vec2 rotateDeg(Vec2 v, float deg) {
-    float r = deg * kDeg2Rad, c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
+// Turned by the angle whose cosine and sine are given, or back by it.
+Vec2 turned(Vec2 v, float c, float s) { return {v.x * c - v.y * s, v.x * s + v.y * c}; }
+Vec2 turnedBack(Vec2 v, float c, float s) { return {v.x * c + v.y * s, -v.x * s + v.y * c}; }
 const Transform* parentOf(const Transform& t) {
     GameObject* p = t.gameObject().parent();
     return p ? &p->transform() : nullptr;
@@ -30,13 +29,16 @@ const Transform::WorldPose& Transform::worldPose() const {
         pose_.scale = localScale_;
     } else {
         const WorldPose& up = p->worldPose();
-        Vec2 v = rotateDeg({localPosition_.x * up.scale.x, localPosition_.y * up.scale.y}, up.rotation);
+        Vec2 v = turned({localPosition_.x * up.scale.x, localPosition_.y * up.scale.y}, up.cos, up.sin);
         pose_.position = {up.position.x + v.x, up.position.y + v.y,
                           up.position.z + localPosition_.z * up.scale.z};
         float sign = mirroredBy(up.scale) ? -1.0f : 1.0f;
         pose_.rotation = mathf::wrapAngle360(up.rotation + sign * localRotation_);
         pose_.scale = Vec3::scale(up.scale, localScale_);
     }
+    float r = pose_.rotation * kDeg2Rad;
+    pose_.cos = std::cos(r);
+    pose_.sin = std::sin(r);
     pose_.version = version_;
     pose_.valid = true;
     return pose_;
@@ -101,7 +103,8 @@ void Transform::setPose(Vec3 world, float degrees) {
 
 void Transform::translate(Vec3 delta, Space space) {
     if (space == Space::World) return setPosition(position() + delta);
-    Vec2 d = rotateDeg(Vec2{delta.x, delta.y}, rotation());
+    const WorldPose& w = worldPose();
+    Vec2 d = turned(Vec2{delta.x, delta.y}, w.cos, w.sin);
     setPosition(position() + Vec3{d.x, d.y, delta.z});
 }
 
@@ -109,25 +112,31 @@ void Transform::rotate(float degrees) {
     setLocalRotation(localRotation_ + (mirrored() ? -degrees : degrees));
 }
 
-Vec2 Transform::right() const { return rotateDeg({1, 0}, rotation()); }
-Vec2 Transform::up() const { return rotateDeg({0, 1}, rotation()); }
+Vec2 Transform::right() const { return turned({1, 0}, worldPose().cos, worldPose().sin); }
+Vec2 Transform::up() const { return turned({0, 1}, worldPose().cos, worldPose().sin); }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
-    Vec3 s = lossyScale();
-    Vec2 v = rotateDeg({local.x * s.x, local.y * s.y}, rotation());
-    Vec3 o = position();
+    const WorldPose& w = worldPose();
+    Vec3 s = w.scale, o = w.position;
+    Vec2 v = turned({local.x * s.x, local.y * s.y}, w.cos, w.sin);
     return {o.x + v.x, o.y + v.y, o.z + local.z * s.z};
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
-    Vec3 o = position();
-    Vec3 s = lossyScale();
-    Vec2 v = rotateDeg({world.x - o.x, world.y - o.y}, -rotation());
+    const WorldPose& w = worldPose();
+    Vec3 s = w.scale, o = w.position;
+    Vec2 v = turnedBack({world.x - o.x, world.y - o.y}, w.cos, w.sin);
     auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
     return {div(v.x, s.x), div(v.y, s.y), div(world.z - o.z, s.z)};
 }
 
-Vec2 Transform::transformDirection(Vec2 local) const { return rotateDeg(local, rotation()); }
-Vec2 Transform::inverseTransformDirection(Vec2 world) const { return rotateDeg(world, -rotation()); }
+Vec2 Transform::transformDirection(Vec2 local) const {
+    const WorldPose& w = worldPose();
+    return turned(local, w.cos, w.sin);
+}
+Vec2 Transform::inverseTransformDirection(Vec2 world) const {
+    const WorldPose& w = worldPose();
+    return turnedBack(world, w.cos, w.sin);
+}
 
 }  // namespace rc

@@ -59,6 +59,7 @@ class Transform {
         bool valid = false;
         Vec3 position;
         float rotation = 0;
+        float cos = 1, sin = 0;  // of the rotation, for turning points and directions
         Vec3 scale;
     };
     const WorldPose& worldPose() const;

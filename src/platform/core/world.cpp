@@ -1,6 +1,7 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/content.h"
 #include "platform/prefs/preferences.h"
@@ -20,7 +21,13 @@ World::~World() {
     for (GameObject* r : roots(true)) destroy(r);
     flushDestroys();
     serviceOrder_.clear();
+    serviceSlots_.clear();
     services_.clear();
+}
+
+size_t World::nextServiceSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 void World::setProject(Project p) {
@@ -72,10 +79,10 @@ GameObject* World::find(std::string_view name) const {
     auto it = foundNames_.find(name);
     if (it == foundNames_.end()) it = foundNames_.emplace(std::string(name), FoundName{}).first;
     FoundName& found = it->second;
-    if (found.version == lookupVersion() &&
+    if (found.version == structureVersion_ &&
         (!found.object || (found.object->activeInHierarchy_ && found.object->name == name)))
         return found.object;
-    found = {lookupVersion(), nullptr};
+    found = {structureVersion_, nullptr};
     for (auto& o : objects_)
         if (o->activeInHierarchy_ && o->name == name) return found.object = o.get();
     return nullptr;
@@ -151,7 +158,7 @@ void World::notifyDisable(Component& c) {
 // Brings every component of the object in line with its active and enabled flags: awake on the first
 // activation, then enable or disable. Hooks may add components; the index loop sees them too.
 void World::activationChanged(GameObject& o) {
-    ++activationVersion_;
+    if (auto it = foundNames_.find(o.name); it != foundNames_.end()) it->second.version = 0;
     if (building_) return;
     for (size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
@@ -195,11 +202,18 @@ const std::vector<Behaviour*>& World::liveBehaviours() {
     return live_;
 }
 
+namespace {
+// isActiveAndEnabled(), read in place: the loops ask it of every behaviour several times a step.
+inline bool running(const Behaviour* b, bool enabled) {
+    return enabled && b->gameObject().activeInHierarchy();
+}
+}  // namespace
+
 // Each loop visits the behaviours there were when it began (the list is only remade when a loop
 // begins); one made by a hook waits for the next loop.
 void World::startPending() {
     for (Behaviour* b : liveBehaviours()) {
-        if (!b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
+        if (!b->started_ && b->awoken_ && running(b, b->enabled_)) {
             b->started_ = true;
             b->start();
         }
@@ -284,7 +298,7 @@ void World::flushDestroys() {
 void World::step() {
     startPending();
     for (Behaviour* b : liveBehaviours())
-        if (b->isActiveAndEnabled()) b->fixedUpdate();
+        if (running(b, b->enabled_)) b->fixedUpdate();
     for (size_t i = 0; i < serviceOrder_.size(); ++i)
         serviceOrder_[i]->physicsStep(time_.fixedDeltaTime);  // may grow
     flushDestroys();
@@ -311,9 +325,9 @@ void World::frame(float realDeltaSeconds) {
     scheduler_.runDue(time_.time, log_);
     startPending();
     for (Behaviour* b : liveBehaviours())
-        if (b->isActiveAndEnabled()) b->update();
+        if (running(b, b->enabled_)) b->update();
     for (Behaviour* b : liveBehaviours())
-        if (b->isActiveAndEnabled()) b->lateUpdate();
+        if (running(b, b->enabled_)) b->lateUpdate();
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->frameEnd(scaled);  // may grow
     flushDestroys();
     ++time_.frameCount;

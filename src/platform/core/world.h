@@ -128,12 +128,18 @@ class World {
     // --- services ---
     template <class T>
     T& service() {
+        const size_t slot = serviceSlot<T>();
+        if (slot < serviceSlots_.size() && serviceSlots_[slot]) return *static_cast<T*>(serviceSlots_[slot]);
         auto it = services_.find(typeid(T));
-        if (it != services_.end()) return static_cast<T&>(*it->second);
-        auto s = std::make_unique<T>(*this);
-        T& ref = *s;
-        addService(typeid(T), std::move(s));
-        return ref;
+        T* found = it != services_.end() ? static_cast<T*>(it->second.get()) : nullptr;
+        if (!found) {
+            auto s = std::make_unique<T>(*this);
+            found = s.get();
+            addService(typeid(T), std::move(s));
+        }
+        if (slot >= serviceSlots_.size()) serviceSlots_.resize(slot + 1, nullptr);
+        serviceSlots_[slot] = found;
+        return *found;
     }
     template <class T>
     T* findService() const {
@@ -154,6 +160,15 @@ class World {
     void activationChanged(GameObject& object);
 
   private:
+    // Services are looked up every step from everywhere: each type gets a small number, the index of
+    // its pointer in `serviceSlots_`, so a look-up is one load once the service exists.
+    static size_t nextServiceSlot();
+    template <class T>
+    static size_t serviceSlot() {
+        static const size_t slot = nextServiceSlot();
+        return slot;
+    }
+    std::vector<Service*> serviceSlots_;
     void addService(std::type_index t, std::unique_ptr<Service> s);
     void startPending();
     void unloadScene();
@@ -170,7 +185,8 @@ class World {
     const std::vector<void*>& typeList(std::type_index type, void* (*cast)(Component*)) const;
     void structureChanged() { ++structureVersion_; }
 
-    // find()'s answers, each good while no object is made, destroyed, (de)activated or renamed away.
+    // find()'s answers, each good while no object is made or destroyed, none of that name is switched
+    // on or off, and the one found keeps its name.
     struct FoundName {
         uint64_t version = 0;
         GameObject* object = nullptr;
@@ -179,11 +195,9 @@ class World {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    uint64_t lookupVersion() const { return structureVersion_ + activationVersion_; }
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     uint64_t structureVersion_ = 1;
-    uint64_t activationVersion_ = 0;
     mutable std::map<std::type_index, TypeList> typeLists_;
     mutable std::unordered_map<std::string, FoundName, NameHash, std::equal_to<>> foundNames_;
     std::vector<Behaviour*> behaviours_;  // scene order

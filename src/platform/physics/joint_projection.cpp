@@ -8,6 +8,7 @@
 
 #include "platform/physics/box2d_glue.h"
 #include "platform/physics/joint2d.h"
+#include "platform/physics/joint_projection.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
 
@@ -19,35 +20,55 @@ float inverseMass(const b2Body* b) {
     return b->GetType() == b2_dynamicBody && b->GetMass() > 0 ? 1 / b->GetMass() : 0;
 }
 
-// `move` without the part that would push the body into a static or kinematic surface it touches.
-b2Vec2 withoutPressing(const b2Body* body, b2Vec2 move) {
-    for (const b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
-        const b2Contact* c = e->contact;
-        if (!c->IsTouching() || e->other->GetType() == b2_dynamicBody || c->GetFixtureA()->IsSensor() ||
-            c->GetFixtureB()->IsSensor())
-            continue;
-        b2WorldManifold m;
-        c->GetWorldManifold(&m);
-        // The manifold normal points from fixture A to fixture B; turn it to point out of the surface.
-        b2Vec2 out = c->GetFixtureB()->GetBody() == body ? m.normal : -m.normal;
-        float into = b2Dot(move, out);
-        if (into < 0) move -= into * out;
+// What stops a body being moved: the static and kinematic surfaces it touches (their normals, out
+// of the surface) and the axes its constraints freeze. Bodies stay put while the passes run, so each
+// body's limits are read once, the first time it has to move.
+class Limits {
+  public:
+    explicit Limits(size_t bodies) : spans_(bodies) {}
+
+    // `move` without the part that would push the body into a surface it touches, or along a frozen
+    // axis (it is put back there after the step anyway).
+    b2Vec2 allowed(size_t slot, const b2Body* body, b2Vec2 move) {
+        const Span& s = spanOf(slot, body);
+        for (uint32_t i = s.first; i < s.first + s.count; ++i) {
+            float into = b2Dot(move, normals_[i]);
+            if (into < 0) move -= into * normals_[i];
+        }
+        if (s.frozen & RigidbodyConstraints2D::FreezePositionX) move.x = 0;
+        if (s.frozen & RigidbodyConstraints2D::FreezePositionY) move.y = 0;
+        return move;
     }
-    return move;
-}
 
-// A body held on an axis by its constraints stays there (it is put back after the step anyway).
-b2Vec2 withoutFrozenAxes(const b2Body* body, b2Vec2 move) {
-    const Rigidbody2D* rb = rigidbodyOf(const_cast<b2Body*>(body));
-    int frozen = rb ? rb->constraints & RigidbodyConstraints2D::FreezePosition : 0;
-    if (frozen & RigidbodyConstraints2D::FreezePositionX) move.x = 0;
-    if (frozen & RigidbodyConstraints2D::FreezePositionY) move.y = 0;
-    return move;
-}
-
-b2Vec2 allowed(const b2Body* body, b2Vec2 move) {
-    return withoutFrozenAxes(body, withoutPressing(body, move));
-}
+  private:
+    struct Span {
+        bool known = false;
+        uint32_t first = 0, count = 0;
+        int frozen = 0;
+    };
+    const Span& spanOf(size_t slot, const b2Body* body) {
+        Span& s = spans_[slot];
+        if (s.known) return s;
+        s.known = true;
+        s.first = static_cast<uint32_t>(normals_.size());
+        for (const b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
+            const b2Contact* c = e->contact;
+            if (!c->IsTouching() || e->other->GetType() == b2_dynamicBody || c->GetFixtureA()->IsSensor() ||
+                c->GetFixtureB()->IsSensor())
+                continue;
+            b2WorldManifold m;
+            c->GetWorldManifold(&m);
+            // The manifold normal points from fixture A to fixture B; turn it to point out of the surface.
+            normals_.push_back(c->GetFixtureB()->GetBody() == body ? m.normal : -m.normal);
+        }
+        s.count = static_cast<uint32_t>(normals_.size()) - s.first;
+        const Rigidbody2D* rb = rigidbodyOf(const_cast<b2Body*>(body));
+        s.frozen = rb ? rb->constraints & RigidbodyConstraints2D::FreezePosition : 0;
+        return s;
+    }
+    std::vector<Span> spans_;
+    std::vector<b2Vec2> normals_;
+};
 
 bool localAnchors(const b2Joint* j, b2Vec2& a, b2Vec2& b) {
     if (j->GetType() == e_revoluteJoint) {
@@ -67,52 +88,80 @@ bool localAnchors(const b2Joint* j, b2Vec2& a, b2Vec2& b) {
 
 }  // namespace
 
+// The joints to pull together, read again only when one of them is no longer the one read (a joint
+// made again may sit where the old one was: its bodies and anchors are compared too).
+const JointLinks& PhysicsWorld::jointLinks() {
+    if (!links_) links_ = std::make_unique<JointLinks>();
+    JointLinks& l = *links_;
+    size_t k = 0;
+    bool same = true;
+    for (Joint2D* j : joints_) {
+        b2Joint* n = j->joint_;
+        b2Vec2 localA, localB;
+        if (!n || !localAnchors(n, localA, localB)) continue;
+        same = same && k < l.joints.size() && l.joints[k] == n &&
+               l.bodies[l.slots[k].first] == n->GetBodyA() && l.bodies[l.slots[k].second] == n->GetBodyB() &&
+               l.localA[k] == localA && l.localB[k] == localB;
+        ++k;
+    }
+    if (same && k == l.joints.size()) return l;
+    l = {};
+    auto slotOf = [&](b2Body* body) {
+        for (size_t i = 0; i < l.bodies.size(); ++i)
+            if (l.bodies[i] == body) return i;
+        l.bodies.push_back(body);
+        return l.bodies.size() - 1;
+    };
+    for (Joint2D* j : joints_) {
+        b2Joint* n = j->joint_;
+        b2Vec2 localA, localB;
+        if (!n || !localAnchors(n, localA, localB)) continue;
+        l.joints.push_back(n);
+        l.slots.emplace_back(slotOf(n->GetBodyA()), slotOf(n->GetBodyB()));
+        l.localA.push_back(localA);
+        l.localB.push_back(localB);
+    }
+    return l;
+}
+
 void PhysicsWorld::projectJoints() {
     constexpr int kPasses = 16;
-    // Each joint read once: the passes go over them many times. Bodies do not move until the end,
-    // so the anchors stay where the step left them plus what their body has been moved by so far.
+    const JointLinks& joints = jointLinks();
+    const std::vector<b2Body*>& bodies = joints.bodies;
+    // Bodies do not move until the end, so the anchors stay where the step left them plus what their
+    // body has been moved by so far.
     struct Link {
         size_t a, b;  // slots in `bodies` and `moved`
         b2Vec2 anchorA, anchorB;
         float ia, ib;
     };
-    std::vector<b2Body*> bodies;
-    auto slotOf = [&](b2Body* body) {
-        for (size_t i = 0; i < bodies.size(); ++i)
-            if (bodies[i] == body) return i;
-        bodies.push_back(body);
-        return bodies.size() - 1;
-    };
     std::vector<Link> links;
-    links.reserve(joints_.size());
-    for (Joint2D* j : joints_) {
-        b2Joint* n = j->joint_;
-        b2Vec2 localA, localB;
-        if (!n || !localAnchors(n, localA, localB)) continue;
-        b2Body* a = n->GetBodyA();
-        b2Body* b = n->GetBodyB();
-        float ia = inverseMass(a), ib = inverseMass(b);
+    links.reserve(joints.joints.size());
+    for (size_t i = 0; i < joints.joints.size(); ++i) {
+        auto [a, b] = joints.slots[i];
+        float ia = inverseMass(bodies[a]), ib = inverseMass(bodies[b]);
         if (ia + ib <= 0) continue;
-        links.push_back({slotOf(a), slotOf(b), b2Mul(a->GetTransform(), localA),
-                         b2Mul(b->GetTransform(), localB), ia, ib});
+        links.push_back({a, b, b2Mul(bodies[a]->GetTransform(), joints.localA[i]),
+                         b2Mul(bodies[b]->GetTransform(), joints.localB[i]), ia, ib});
     }
     std::vector<b2Vec2> moved(bodies.size(), b2Vec2_zero);
+    Limits limits(bodies.size());
+    auto allowed = [&](size_t slot, b2Vec2 move) { return limits.allowed(slot, bodies[slot], move); };
     for (int pass = 0; pass < kPasses; ++pass) {
         bool any = false;
         for (const Link& l : links) {
             b2Vec2 gap = (l.anchorB + moved[l.b]) - (l.anchorA + moved[l.a]);
+            if (!(gap.LengthSquared() > kJointSlack * kJointSlack)) continue;  // most are: no root taken
             float length = gap.Length();
-            if (!(length > kJointSlack) || !std::isfinite(length)) continue;
-            b2Body* a = bodies[l.a];
-            b2Body* b = bodies[l.b];
+            if (!std::isfinite(length)) continue;
             const float ia = l.ia, ib = l.ib;
             // Moving A by x along the gap, or B by -x, closes it by x.
             b2Vec2 excess = ((length - kJointSlack) / length) * gap;
-            b2Vec2 moveA = ia > 0 ? allowed(a, (ia / (ia + ib)) * excess) : b2Vec2_zero;
+            b2Vec2 moveA = ia > 0 ? allowed(l.a, (ia / (ia + ib)) * excess) : b2Vec2_zero;
             b2Vec2 wantB = moveA - excess;
-            b2Vec2 moveB = ib > 0 ? allowed(b, wantB) : b2Vec2_zero;
+            b2Vec2 moveB = ib > 0 ? allowed(l.b, wantB) : b2Vec2_zero;
             // What B could not take, A takes if it can.
-            if (ia > 0) moveA += allowed(a, moveB - wantB);
+            if (ia > 0) moveA += allowed(l.a, moveB - wantB);
             if (moveA.LengthSquared() == 0 && moveB.LengthSquared() == 0) continue;  // blocked both ways
             moved[l.a] += moveA;
             moved[l.b] += moveB;

@@ -9,6 +9,7 @@
 #include "platform/physics/contact_recorder.h"
 #include "platform/physics/effector2d.h"
 #include "platform/physics/joint2d.h"
+#include "platform/physics/joint_projection.h"
 #include "platform/physics/rigidbody2d.h"
 
 namespace rc {

@@ -20,6 +20,7 @@ class Collider2D;
 class Joint2D;
 class Effector2D;
 class ContactRecorder;
+struct JointLinks;
 
 class PhysicsWorld final : public Service {
   public:
@@ -69,6 +70,7 @@ class PhysicsWorld final : public Service {
   private:
     void beforeStep(float dt);
     void projectJoints();
+    const JointLinks& jointLinks();
     void applyEffectors();
     void writeBack();
     void deliverReports();
@@ -83,6 +85,7 @@ class PhysicsWorld final : public Service {
     std::vector<Collider2D*> colliders_;
     std::vector<Handle<Collider2D>> pendingAttach_;
     std::vector<Joint2D*> joints_;
+    std::unique_ptr<JointLinks> links_;  // the joint projection's
     std::vector<Effector2D*> effectors_;
     uint64_t stepIndex_ = 0;
     int colliderOrder_ = 0;

@@ -13,7 +13,13 @@ float safeSize(float s) { return std::max(1e-4f, std::fabs(s)); }
 
 Camera* Camera::main(World& world) {
     GameObject* o = world.find("Main Camera");
-    return o ? o->get<Camera>() : nullptr;
+    if (!o) return nullptr;
+    // Asked for many times a step: the component is looked up again only when the object changes.
+    static Handle<Camera> last;
+    if (Camera* c = last.get(); c && &c->gameObject() == o) return c;
+    Camera* c = o->get<Camera>();
+    last = c;
+    return c;
 }
 
 Vec2 Camera::screenSize() const { return world().service<Input>().screenSize(); }

@@ -1,0 +1,18 @@
+#pragma once
+// What the joint projection keeps from one step to the next: the hinge and fixed joints it pulls
+// together and the bodies they join, read again only when the physics world's joints change.
+#include <box2d/box2d.h>
+
+#include <utility>
+#include <vector>
+
+namespace rc {
+
+struct JointLinks {
+    std::vector<b2Joint*> joints;                  // in the order the physics world holds them
+    std::vector<b2Body*> bodies;                   // each body once
+    std::vector<std::pair<size_t, size_t>> slots;  // per joint: its two bodies' places in `bodies`
+    std::vector<b2Vec2> localA, localB;            // per joint: the anchors in each body's frame
+};
+
+}  // namespace rc
