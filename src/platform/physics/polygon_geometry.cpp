@@ -66,7 +66,7 @@ std::optional<std::vector<Vec2>> joinedAcrossEdge(const std::vector<Vec2>& p, co
             for (size_t k = 2; k < m; ++k) u.push_back(q[(j + k) % m]);   // on past a, back to b
             if (u.size() > static_cast<size_t>(kMaxCorners) + 2) return std::nullopt;
             std::vector<Vec2> hull = convexHull(u);
-            // Convex exactly when the hull keeps every corner but those lying on a straight run.
+            // Convex exactly when its hull covers no more than the two pieces do.
             if (hull.empty() || hull.size() > static_cast<size_t>(kMaxCorners) ||
                 std::fabs(signedArea(hull) - signedArea(p) - signedArea(q)) > 1e-4f * signedArea(hull))
                 return std::nullopt;
