@@ -103,8 +103,7 @@ void Transform::setPose(Vec3 world, float degrees) {
 
 void Transform::translate(Vec3 delta, Space space) {
     if (space == Space::World) return setPosition(position() + delta);
-    const WorldPose& w = worldPose();
-    Vec2 d = turned(Vec2{delta.x, delta.y}, w.cos, w.sin);
+    Vec2 d = transformDirection({delta.x, delta.y});
     setPosition(position() + Vec3{d.x, d.y, delta.z});
 }
 
@@ -112,8 +111,8 @@ void Transform::rotate(float degrees) {
     setLocalRotation(localRotation_ + (mirrored() ? -degrees : degrees));
 }
 
-Vec2 Transform::right() const { return turned({1, 0}, worldPose().cos, worldPose().sin); }
-Vec2 Transform::up() const { return turned({0, 1}, worldPose().cos, worldPose().sin); }
+Vec2 Transform::right() const { return transformDirection({1, 0}); }
+Vec2 Transform::up() const { return transformDirection({0, 1}); }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
     const WorldPose& w = worldPose();

@@ -204,16 +204,14 @@ const std::vector<Behaviour*>& World::liveBehaviours() {
 
 namespace {
 // isActiveAndEnabled(), read in place: the loops ask it of every behaviour several times a step.
-inline bool running(const Behaviour* b, bool enabled) {
-    return enabled && b->gameObject().activeInHierarchy();
-}
+bool running(const Behaviour* b) { return b->enabled() && b->gameObject().activeInHierarchy(); }
 }  // namespace
 
 // Each loop visits the behaviours there were when it began (the list is only remade when a loop
 // begins); one made by a hook waits for the next loop.
 void World::startPending() {
     for (Behaviour* b : liveBehaviours()) {
-        if (!b->started_ && b->awoken_ && running(b, b->enabled_)) {
+        if (!b->started_ && b->awoken_ && running(b)) {
             b->started_ = true;
             b->start();
         }
@@ -298,7 +296,7 @@ void World::flushDestroys() {
 void World::step() {
     startPending();
     for (Behaviour* b : liveBehaviours())
-        if (running(b, b->enabled_)) b->fixedUpdate();
+        if (running(b)) b->fixedUpdate();
     for (size_t i = 0; i < serviceOrder_.size(); ++i)
         serviceOrder_[i]->physicsStep(time_.fixedDeltaTime);  // may grow
     flushDestroys();
@@ -325,9 +323,9 @@ void World::frame(float realDeltaSeconds) {
     scheduler_.runDue(time_.time, log_);
     startPending();
     for (Behaviour* b : liveBehaviours())
-        if (running(b, b->enabled_)) b->update();
+        if (running(b)) b->update();
     for (Behaviour* b : liveBehaviours())
-        if (running(b, b->enabled_)) b->lateUpdate();
+        if (running(b)) b->lateUpdate();
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->frameEnd(scaled);  // may grow
     flushDestroys();
     ++time_.frameCount;
