@@ -6,6 +6,8 @@
 #include "fighters/RightJoystick.h"
 #include "game_state/GameManager.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/rigidbody2d.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace rc::weapon_frame {
 
@@ -59,6 +61,28 @@ bool armAndRelease(Vec2 direction, int timeFirsAtt, bool joystickOnZero, bool& p
     }
     return false;
 }
+
+void steer(Rigidbody2D* body, Vec2 direction, float maniment, float stepLength) {
+    if (body) body->addForce(direction * maniment * stepLength);
+}
+
+Vec2 readNormalisedAim(const GameManager* gm, bool playerOneOrTwo, const PlayerDirection* dirPlayer,
+                       Sticks sticks, bool& joystickOnZero) {
+    return readAim(gm, playerOneOrTwo, dirPlayer, sticks, joystickOnZero).normalized();
+}
+
+bool readyStep(Vec2 aim, int cooldown, int timeFirsAtt, bool joystickOnZero, bool& powerhitReady,
+               bool& directionChosen) {
+    if (cooldown > 0) return false;
+    armAndRelease(aim, timeFirsAtt, joystickOnZero, powerhitReady, directionChosen);
+    return true;
+}
+
+void paint(SpriteRenderer* symbol, Color c) {
+    if (symbol) symbol->color = c;
+}
+
+int drawState(World& world) { return world.random().range(0, 3); }
 
 Color stateColor(int statePower) {
     switch (statePower) {
