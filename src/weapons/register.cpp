@@ -1,8 +1,13 @@
 #include "platform/core/registry.h"
 #include "weapons/Sword.h"
+#include "weapons/katana.h"
 
 namespace rc {
 
-void registerWeaponsClasses(ClassRegistry& r) { r.add<Sword>(); }
+// One line per weapon class.
+void registerWeaponsClasses(ClassRegistry& r) {
+    r.add<Sword>();
+    r.add<katana>();
+}
 
 }  // namespace rc
