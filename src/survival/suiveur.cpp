@@ -4,7 +4,7 @@
 
 namespace rc {
 
-void suiveur::start() {
+void suiveur::awake() {
     if (prefDev) return;
     if (Player1) {
         if (GameObject* head = world().find("Tete (3)")) Joueur = head;

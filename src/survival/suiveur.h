@@ -17,7 +17,7 @@ class suiveur : public Behaviour {
     bool prefDev = false;
     RC_FIELDS(Joueur, xpos, ypos, delay, speed, Player1, prefDev)
 
-    void start() override;
+    void awake() override;
     void fixedUpdate() override;
 };
 
