@@ -90,13 +90,12 @@ void tap(World& world, Vec3 screenPosition) {
     Camera* cam = Camera::main(world);
     if (!cam) return;
     Vec3 p = cam->screenToWorldPoint(screenPosition);
-    Collider2D* hit = world.service<PhysicsWorld>().overlapPoint(p.xy());
-    if (!hit) return;
-    const std::string& name = hit->gameObject().name;
-    if (name == kVideo)
-        watchVideo();
-    else if (name == kReplay)
-        round_end::reloadActiveScene(world);
+    // The buttons float over the level: whatever lies under them too must not hide them.
+    for (Collider2D* hit : world.service<PhysicsWorld>().overlapPointAll(p.xy())) {
+        const std::string& name = hit->gameObject().name;
+        if (name == kVideo) return watchVideo();
+        if (name == kReplay) return round_end::reloadActiveScene(world);
+    }
 }
 
 bool videoOffered(World& world) {

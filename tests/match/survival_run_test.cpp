@@ -91,7 +91,8 @@ TEST_F(SurvivalRunTest, AContinueIsOfferedOnlyWhileOneIsLeftAndAVideoIsReady) {
         bool offered;
         int left;
     };
-    for (Case c : {Case{1, true, true, 0}, Case{0, true, false, 0}, Case{1, false, false, 1}, Case{2, true, true, 1}}) {
+    for (Case c : {Case{1, true, true, 0}, Case{0, true, false, 0}, Case{1, false, false, 1},
+                   Case{2, true, true, 1}}) {
         ads->isTest = c.videoReady;
         load();
         generator()->NumberReset = c.continues;

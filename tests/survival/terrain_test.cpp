@@ -83,7 +83,8 @@ TEST_F(TerrainTest, EveryRowHoldsPlatformsThirtyToSixtyNineApartUpToTheEnd) {
                 EXPECT_LE(xs[k] - xs[k - 1], 69 + 1e-3f);
             }
         }
-        for (GameObject* pad : live("pad")) EXPECT_FLOAT_EQ(pad->transform().rotation(), 90) << "turned a quarter";
+        for (GameObject* pad : live("pad"))
+            EXPECT_FLOAT_EQ(pad->transform().rotation(), 90) << "turned a quarter";
     }
 }
 
@@ -92,7 +93,8 @@ TEST_F(TerrainTest, TheSameSeedBuildsTheSameLevel) {
         generate(seed);
         std::vector<std::pair<std::string, Vec3>> out;
         for (auto& o : world->objects())
-            if (!o->isTemplate() && o->name != "Generateur") out.emplace_back(o->name, o->transform().position());
+            if (!o->isTemplate() && o->name != "Generateur")
+                out.emplace_back(o->name, o->transform().position());
         return out;
     };
     auto a = layout(5);
