@@ -1,5 +1,6 @@
 #include "survival/VideSurvie.h"
 
+#include "match/round_end.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "survival/survival_bars.h"
@@ -16,6 +17,9 @@ bool isFighter(const GameObject& o) {
 
 void VideSurvie::awake() {
     if (!JoueurVIe) JoueurVIe = survival_bars::playerOne(world());
+    // A survival run ends on its bar only: the fight scene's round-end objects (its bottomless pit)
+    // must not end it as a duel round.
+    round_end::disableDecisiveContacts(world());
 }
 
 void VideSurvie::onTriggerEnter(Collider2D& other) {

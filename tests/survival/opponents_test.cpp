@@ -1,5 +1,6 @@
 // Survival opponents (kills, bumps, death and return), the head follower and the void under the gaps.
 #include "fighters/PlayerDirection.h"
+#include "match/endgame.h"
 #include "survival/Ai_HP.h"
 #include "survival/VideSurvie.h"
 #include "survival/suiveur.h"
@@ -170,11 +171,15 @@ TEST_F(SuiveurTest, FollowsTheRightHeadAndWaitsWhileThereIsNone) {
 }
 
 TEST_F(SurvivalOpponentTest, TheVoidEmptiesTheFallenFightersBarAndTakesBackAnythingElse) {
-    GameObject* o = inactive("Vide");
+    GameObject* pit = world->createObject("Vide");
+    auto* pitBox = pit->add<BoxCollider2D>();
+    pit->add<endgame>();
+    GameObject* o = inactive("Vide Survie");
     auto* box = o->add<BoxCollider2D>();
     box->isTrigger = true;
     auto* v = o->add<VideSurvie>();
     o->setActive(true);
+    EXPECT_FALSE(pitBox->enabled()) << "the duel's pit ends no survival run";
     v->onTriggerEnter(*fighterPart("Perso 2")->get<Collider2D>());
     EXPECT_FLOAT_EQ(two->Hp, 0);
     EXPECT_FLOAT_EQ(one->Hp, 1);
