@@ -7,14 +7,6 @@
 
 namespace rc {
 
-namespace {
-bool isFighter(const GameObject& o) {
-    const GameObject* root = &o;
-    while (root->parent()) root = root->parent();
-    return root->name == "Perso" || root->name == "Perso 2";
-}
-}  // namespace
-
 void VideSurvie::awake() {
     if (!JoueurVIe) JoueurVIe = survival_bars::playerOne(world());
     // A survival run ends on its bar only: the fight scene's round-end objects (its bottomless pit)
@@ -24,7 +16,7 @@ void VideSurvie::awake() {
 
 void VideSurvie::onTriggerEnter(Collider2D& other) {
     GameObject& o = other.gameObject();
-    if (isFighter(o)) {
+    if (survival_bars::isFighterPart(o)) {
         if (barre* bar = survival_bars::of(o, JoueurVIe.get())) bar->Hp = 0;
         return;
     }

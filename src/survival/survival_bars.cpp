@@ -8,10 +8,21 @@ barre* playerOne(World& world) {
     return nullptr;
 }
 
-barre* of(const GameObject& part, barre* playerOneBar) {
+namespace {
+const std::string& rootName(const GameObject& part) {
     const GameObject* root = &part;
     while (root->parent()) root = root->parent();
-    if (root->name == "Perso 2" && playerOneBar && playerOneBar->AutreJoueurVie)
+    return root->name;
+}
+}  // namespace
+
+bool isFighterPart(const GameObject& part) {
+    const std::string& root = rootName(part);
+    return root == "Perso" || root == "Perso 2";
+}
+
+barre* of(const GameObject& part, barre* playerOneBar) {
+    if (rootName(part) == "Perso 2" && playerOneBar && playerOneBar->AutreJoueurVie)
         return playerOneBar->AutreJoueurVie.get();
     return playerOneBar;
 }

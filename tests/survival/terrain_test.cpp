@@ -182,5 +182,30 @@ TEST_F(PadTest, APadStopsMovingAfterItsFirstTwoHundredSteps) {
     EXPECT_EQ(p->get<PropulseurPosition>()->time, -4) << "the countdown stops at -4";
 }
 
+// The shipped survival arena: once the pads' placement time is over, none is left inside the ground.
+TEST_F(PadTest, OnTheShippedLevelNoPadRestsInsideTheGround) {
+    useContent(sourcePath("content"));
+    GameManager::instance = nullptr;
+    ASSERT_TRUE(world->loadSceneNow("duel")) << world->loadError()->text();
+    GameManager* gm = world->find("GameManager")->get<GameManager>();
+    gm->Survival = true;
+    steps(210);
+    auto pads = world->findAll<PropulseurPosition>(false, false);
+    ASSERT_GT(pads.size(), 5u);
+    auto& physics = world->service<PhysicsWorld>();
+    for (PropulseurPosition* pad : pads) {
+        EXPECT_LE(pad->time, 0);
+        const Vec3 at = pad->transform().position();
+        for (float dx : {-1.4f, 0.0f, 1.4f})
+            for (float dy : {0.05f, 0.8f, 1.55f})
+                for (Collider2D* c : physics.overlapPointAll({at.x + dx, at.y + dy})) {
+                    const GameObject& o = c->gameObject();
+                    if (o.name == "Bloc") continue;  // a dropped block may be passing by
+                    EXPECT_FALSE(o.compareTag("sol") || o.compareTag("rebond"))
+                        << "the pad at " << at.x << ", " << at.y << " rests inside " << o.name;
+                }
+    }
+}
+
 }  // namespace
 }  // namespace rc::test
