@@ -1,4 +1,5 @@
 #include "platform/core/registry.h"
+#include "weapons/Hammer.h"
 #include "weapons/Sword.h"
 #include "weapons/katana.h"
 
@@ -8,6 +9,7 @@ namespace rc {
 void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Sword>();
     r.add<katana>();
+    r.add<Hammer>();
 }
 
 }  // namespace rc
