@@ -1,5 +1,6 @@
 #include "platform/core/registry.h"
 #include "weapons/Hammer.h"
+#include "weapons/Lance.h"
 #include "weapons/Sword.h"
 #include "weapons/katana.h"
 
@@ -10,6 +11,7 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Sword>();
     r.add<katana>();
     r.add<Hammer>();
+    r.add<Lance>();
 }
 
 }  // namespace rc
