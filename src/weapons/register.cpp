@@ -1,6 +1,7 @@
 #include "platform/core/registry.h"
 #include "weapons/Hammer.h"
 #include "weapons/Lance.h"
+#include "weapons/Lancier.h"
 #include "weapons/Sword.h"
 #include "weapons/katana.h"
 
@@ -12,6 +13,7 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<katana>();
     r.add<Hammer>();
     r.add<Lance>();
+    r.add<Lancier>();
 }
 
 }  // namespace rc
