@@ -1,4 +1,7 @@
 #include "platform/core/registry.h"
+#include "weapons/Hammer.h"
+#include "weapons/Lance.h"
+#include "weapons/Lancier.h"
 #include "weapons/Sword.h"
 #include "weapons/katana.h"
 
@@ -8,6 +11,9 @@ namespace rc {
 void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Sword>();
     r.add<katana>();
+    r.add<Hammer>();
+    r.add<Lance>();
+    r.add<Lancier>();
 }
 
 }  // namespace rc
