@@ -1,0 +1,136 @@
+#include "weapons/Arc.h"
+
+#include "combat/object_pool.h"
+#include "platform/physics/hinge_joint2d.h"
+#include "weapons/shooter.h"
+
+namespace rc {
+
+namespace {
+constexpr int kIntangibleLayer = 20;
+constexpr float kElbowLimit = 1;
+// The string is left as it was while the bow is this fresh from an arrow.
+constexpr int kStringStraightFrom = 49;
+constexpr float kStringZ = -2;
+
+void pull(GameObject* part, Vec2 force) {
+    if (auto* body = part ? part->get<Rigidbody2D>() : nullptr) body->addForce(force);
+}
+}  // namespace
+
+void Arc::awake() {
+    shooter::create(*this);
+    // The drawing arm's elbow stays almost straight.
+    if (auto* elbow = BrasCorrection ? BrasCorrection->get<HingeJoint2D>() : nullptr) {
+        elbow->useLimits = true;
+        elbow->limits = {-kElbowLimit, kElbowLimit};
+    }
+    if (const char* missing = missingArm())
+        world().setLoadError({"object '" + gameObject().path() + "'", std::string("Arc.") + missing,
+                              "must name one of the fighter's arm parts, with a Rigidbody2D"});
+}
+
+const char* Arc::missingArm() const {
+    std::pair<const Handle<GameObject>*, const char*> arms[] = {
+        {&AvantBras, "AvantBras"}, {&AvantBras2, "AvantBras2"}, {&Bras, "Bras"}};
+    for (auto [part, name] : arms)
+        if (!*part || !(*part)->get<Rigidbody2D>()) return name;
+    return nullptr;
+}
+
+void Arc::onDisable() {
+    // A round that ends during the dash must not leave the fighter ghostly.
+    setGhostly(false);
+}
+
+void Arc::fixedUpdate() {
+    CooldownUlt -= 1;
+    Cooldown -= 1;
+    CoolDownShoot += 1;
+    timeFirsAtt += 1;
+    if (CooldownUlt == kDashEndsAt) setGhostly(false);
+    if (CooldownUlt < 0 && gunsprite) gunsprite->color = PlayerOneOrTwo ? Color{1, 0, 0} : Color{0, 0.7f, 1};
+    if (Cooldown < kPowerCooldown - 9 && rb) rb->constraints = RigidbodyConstraints2D::None;
+
+    shooter::aimAndSteer(*this);
+    if (Cooldown <= 0 && direction.length() > weapon_frame::kArmLength) drawBow();
+    if (CooldownUlt < 0)
+        weapon_frame::armAndRelease(direction, timeFirsAtt, JoystickOnZero, PowerhitReady, directionChosen);
+    if (directionChosen) startDash();
+
+    if (timeFirsAtt <= weapon_frame::kWarmUpSteps || direction == Vec2{}) return;
+    if (CoolDownShoot == kDrawSoundAt && source) source->playOneShot(PowerAbility);
+    if (CoolDownShoot >= kShotEvery) loose();
+}
+
+void Arc::drawBow() {
+    SecondBrasDirection = {direction.x, direction.y * 1.5f + 0.3f};
+    pull(AvantBras.get(), (-direction + Vec2{0, 0.2f}) * 300 / 3);
+    pull(Bras.get(), (direction + Vec2{0, 0.4f}) * 100 / 3);
+    pull(AvantBras2.get(), (direction + Vec2{0, 0.4f}) * 100 / 4);
+}
+
+void Arc::startDash() {
+    directionChosen = false;
+    CooldownUlt = kPowerCooldown;
+    if (gunsprite) gunsprite->color = Color::black();
+    setGhostly(true);
+    if (auto* body = Corps ? Corps->get<Rigidbody2D>() : nullptr)
+        body->addForce(Power * dash, ForceMode::Impulse);
+}
+
+void Arc::loose() {
+    CoolDownShoot = 0;
+    GameObject* shot = object_pool::firstInactive(SuperBullet);
+    if (!shot) return;  // every arrow is out: this one is lost
+    Cooldown = kDrawLock;
+    shot->setActive(false);
+    shooter::place(*shot, transform());
+    shot->transform().translate(Vec3{0, kArrowAhead, 0});
+    BulletSpeed.y = Speed;
+    shooter::fire(*shot, BulletSpeed * kArrowImpulse);
+    // Held straight for this step; the next one lets it go again.
+    if (rb) rb->constraints = RigidbodyConstraints2D::FreezeRotation;
+}
+
+void Arc::lateUpdate() {
+    if (!ArcFil || Cooldown > kStringStraightFrom) return;
+    auto at = [](const Handle<GameObject>& o) {
+        Vec3 p = o ? o->transform().position() : Vec3{};
+        return Vec3{p.x, p.y, kStringZ};
+    };
+    ArcFil->setPositionCount(3);
+    ArcFil->setPosition(0, at(AttachFil1));
+    ArcFil->setPosition(1, at(AttachFil1));
+    ArcFil->setPosition(2, at(AttachFil2));
+    // Drawn: the string follows the drawing hand.
+    if (Cooldown <= 0 && direction.length() > weapon_frame::kArmLength) ArcFil->setPosition(1, at(Bras));
+}
+
+void Arc::setGhostly(bool on) {
+    if (!on) {
+        for (const Saved& s : ghosted_) {
+            if (!s.sprite) continue;
+            s.sprite->gameObject().setLayer(s.layer);
+            s.sprite->color.a = s.alpha;
+        }
+        ghosted_.clear();
+        return;
+    }
+    if (!ghosted_.empty() || !PlayerParent) return;
+    ghostUnder(*PlayerParent);
+}
+
+void Arc::ghostUnder(GameObject& o) {
+    for (GameObject* child : o.children()) {
+        if (!child->activeInHierarchy()) continue;
+        if (auto* s = child->get<SpriteRenderer>()) {
+            ghosted_.push_back({s, child->layer(), s->color.a});
+            child->setLayer(kIntangibleLayer);
+            s->color.a = kGhostAlpha;
+        }
+        ghostUnder(*child);
+    }
+}
+
+}  // namespace rc

@@ -1,0 +1,80 @@
+#include "weapons/Gun.h"
+
+#include "combat/object_pool.h"
+#include "weapons/shooter.h"
+
+namespace rc {
+
+namespace {
+// The recoil pushes the gun only while the power is fresh; a template may start it above this.
+constexpr int kRecoilAbove = 220;
+}  // namespace
+
+void Gun::awake() {
+    shooter::create(*this);
+    gunsprite = getComponent<SpriteRenderer>();
+}
+
+void Gun::fixedUpdate() {
+    float dt = world().time().fixedDeltaTime;
+    Cooldown -= 1;
+    CoolDownShoot += 1;
+    timeFirsAtt += 1;
+
+    if (Cooldown <= kRecoilAbove) {
+        if (rb) rb->constraints = RigidbodyConstraints2D::None;
+    } else {
+        shooter::nudge(rb.get(), Power * speed * dt);
+    }
+
+    shooter::aimAndSteer(*this);
+
+    if (Cooldown <= 0) {
+        if (gunsprite) gunsprite->color = PlayerOneOrTwo ? Color{1, 0, 0} : Color{0, 0.7f, 1};
+        weapon_frame::armAndRelease(direction, timeFirsAtt, JoystickOnZero, PowerhitReady, directionChosen);
+    } else if (gunsprite) {
+        gunsprite->color = Color::black();
+    }
+
+    if (directionChosen) bigShot();
+    if (ReloadTime > 0) ReloadTime -= 1;
+    if (ReloadTime < 1 && shooter::shotDue(timeFirsAtt, direction, CoolDownShoot, kShotEvery)) shoot();
+}
+
+void Gun::fireBullet(GameObject* bullet, float turnDegrees, float impulseFactor) {
+    if (!bullet) return;
+    shooter::place(*bullet, transform());
+    bullet->transform().rotate(turnDegrees);
+    BulletSpeed.y = Speed;
+    shooter::fire(*bullet, BulletSpeed * impulseFactor);
+}
+
+void Gun::bigShot() {
+    float dt = world().time().fixedDeltaTime;
+    if (source) source->playOneShot(PowerAbilityBigShot);
+    Cooldown = kPowerCooldown;
+    directionChosen = false;
+    fireBullet(SuperBullet.get(), 0, kPowerImpulse);
+    // Held straight for this step; the next one lets it go again.
+    if (rb) rb->constraints = RigidbodyConstraints2D::FreezeRotation;
+    shooter::nudge(rb.get(), Power * speed * dt);
+    fireBullet(SuperBullet1.get(), kFanDegrees, kPowerImpulse);
+    fireBullet(SuperBullet2.get(), -kFanDegrees, kPowerImpulse);
+}
+
+void Gun::shoot() {
+    CoolDownShoot = 0;
+    GameObject* bullet = object_pool::firstInactive(arrow);
+    if (!bullet) return;  // every bullet is out: this one is lost
+    if (source) source->playOneShot(PowerAbility);
+    ShootNumber += 1;
+    if (ShootNumber >= kShotsBeforeReload) {
+        ReloadTime = kReloadSteps;
+        ShootNumber = 0;
+        if (Fumer) Fumer->setActive(true);
+    }
+    fireBullet(bullet, 0, 1);
+    shooter::nudge(rb.get(), Power * speed / 2 * world().time().fixedDeltaTime);
+}
+
+}  // namespace rc

@@ -1,0 +1,58 @@
+#include "weapons/bomb.h"
+
+#include "combat/object_pool.h"
+#include "weapons/shooter.h"
+
+namespace rc {
+
+namespace {
+// Only a template starting value this high pushes the thrower before its first throw.
+constexpr int kRecoilFrom = 221;
+}  // namespace
+
+void bomb::awake() {
+    shooter::create(*this);
+    gunsprite = getComponent<SpriteRenderer>();
+}
+
+void bomb::fixedUpdate() {
+    float dt = world().time().fixedDeltaTime;
+    CoolDownShoot += 1;
+    Cooldown -= 1;
+    timeFirsAtt += 1;
+    if (Cooldown >= kRecoilFrom) {
+        shooter::nudge(rb.get(), Power * speed * dt);
+    } else if (rb) {
+        rb->constraints = RigidbodyConstraints2D::None;
+    }
+
+    shooter::aimAndSteer(*this);
+
+    if (Cooldown <= 0) {
+        if (gunsprite) gunsprite->color = Color::black();
+        weapon_frame::armAndRelease(direction, timeFirsAtt, JoystickOnZero, PowerhitReady, directionChosen);
+    } else if (gunsprite) {
+        gunsprite->color = Color::white();
+    }
+
+    if (directionChosen) throwBomb();
+}
+
+void bomb::throwBomb() {
+    directionChosen = false;
+    // With every bomb still out nothing is thrown, so nothing sounds and nothing cools down.
+    GameObject* b = object_pool::firstInactive(SuperBullet);
+    if (!b) return;
+    Cooldown = kThrowCooldown;
+    if (source) source->playOneShot(PowerAbility);
+    shooter::place(*b, transform());
+    b->setActive(true);
+    BulletSpeed.x = Speed;
+    if (auto* body = b->get<Rigidbody2D>()) {
+        body->addForce(Power * Speed, ForceMode::Impulse);
+        body->addTorque(2 * Speed);
+    }
+    shooter::nudge(rb.get(), Power * speed / 2 * world().time().fixedDeltaTime);
+}
+
+}  // namespace rc
