@@ -30,6 +30,8 @@ void Arc::awake() {
                               "must name one of the fighter's arm parts, with a Rigidbody2D"});
 }
 
+void Arc::start() { shooter::freeShots(gameObject(), SuperBullet); }
+
 const char* Arc::missingArm() const {
     std::pair<const Handle<GameObject>*, const char*> arms[] = {
         {&AvantBras, "AvantBras"}, {&AvantBras2, "AvantBras2"}, {&Bras, "Bras"}};

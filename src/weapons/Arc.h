@@ -74,6 +74,7 @@ class Arc : public Behaviour {
               PlayerParent, Corps, dash, source, PowerAbility, gManag, Manager, Camera)
 
     void awake() override;
+    void start() override;
     void onDisable() override;
     void fixedUpdate() override;
     void lateUpdate() override;

@@ -32,6 +32,11 @@ void Bazouka::awake() {
     if (mainHing) mainHing->useLimits = false;
 }
 
+void Bazouka::start() {
+    shooter::freeShots(gameObject(), arrow);
+    shooter::freeShots(gameObject(), {SuperBullet});
+}
+
 void Bazouka::fixedUpdate() {
     float dt = world().time().fixedDeltaTime;
     Cooldown -= 1;

@@ -66,6 +66,7 @@ class Bazouka : public Behaviour {
               mainHing, limitBras, SuperShootParticle, PowerRecul)
 
     void awake() override;
+    void start() override;
     void fixedUpdate() override;
 
   private:

@@ -15,6 +15,11 @@ void Gun::awake() {
     gunsprite = getComponent<SpriteRenderer>();
 }
 
+void Gun::start() {
+    shooter::freeShots(gameObject(), arrow);
+    shooter::freeShots(gameObject(), {SuperBullet, SuperBullet1, SuperBullet2});
+}
+
 void Gun::fixedUpdate() {
     float dt = world().time().fixedDeltaTime;
     Cooldown -= 1;
@@ -72,6 +77,7 @@ void Gun::shoot() {
         ReloadTime = kReloadSteps;
         ShootNumber = 0;
         if (Fumer) Fumer->setActive(true);
+        if (source) source->playOneShot(PowerAbilityReload);
     }
     fireBullet(bullet, 0, 1);
     shooter::nudge(rb.get(), Power * speed / 2 * world().time().fixedDeltaTime);

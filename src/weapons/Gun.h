@@ -54,7 +54,8 @@ class Gun : public Behaviour {
     Asset<AudioClip> PowerAbilityBigShot;
     Handle<GameManager> gManag;
     Handle<GameObject> Manager;
-    Handle<GameObject> Camera;  // not used
+    Handle<GameObject> Camera;            // not used
+    Asset<AudioClip> PowerAbilityReload;  // the click when a reload starts
     RC_FIELDS(SkinChoose, arrow, SuperBullet, SuperBullet1, SuperBullet2, BulletSpeed, Speed, CoolDownShoot,
               PlayerOneOrTwo, leftJoystick, rightJoystick, direction, Power, timeFirsAtt, PowerhitReady,
               directionChosen, Cooldown, rb, speed, gunsprite, maniment, DirPlayer, JoystickOnZero,
@@ -62,6 +63,7 @@ class Gun : public Behaviour {
               Camera)
 
     void awake() override;
+    void start() override;
     void fixedUpdate() override;
 
   private:

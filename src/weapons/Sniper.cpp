@@ -34,6 +34,11 @@ void Sniper::fixedUpdate() {
     if (shooter::shotDue(timeFirsAtt, direction, CoolDownShoot, kShotEvery)) shoot();
 }
 
+void Sniper::start() {
+    shooter::freeShots(gameObject(), arrow);
+    shooter::freeShots(gameObject(), {SuperBullet});
+}
+
 void Sniper::bigShot() {
     if (source) source->playOneShot(PowerAbilityBigShot);
     Cooldown = kPowerCooldown;

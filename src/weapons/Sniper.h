@@ -58,6 +58,7 @@ class Sniper : public Behaviour {
               source, PowerAbility, PowerAbilityBigShot, gManag, Manager, Camera)
 
     void awake() override;
+    void start() override;
     void fixedUpdate() override;
 
   private:

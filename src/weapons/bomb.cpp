@@ -15,6 +15,8 @@ void bomb::awake() {
     gunsprite = getComponent<SpriteRenderer>();
 }
 
+void bomb::start() { shooter::freeShots(gameObject(), SuperBullet); }
+
 void bomb::fixedUpdate() {
     float dt = world().time().fixedDeltaTime;
     CoolDownShoot += 1;

@@ -53,6 +53,7 @@ class bomb : public Behaviour {
               PowerAbility, gManag, Manager, Camera)
 
     void awake() override;
+    void start() override;
     void fixedUpdate() override;
 
   private:

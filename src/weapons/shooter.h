@@ -3,6 +3,8 @@
 // alike: their creation look-ups, an aim that steers with this step's reading, the clock of the
 // ordinary shot and launching a projectile from the weapon's pose. Templates over the weapon class,
 // because the classes share these field names but no base.
+#include <vector>
+
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody2d.h"
 #include "weapons/weapon_frame.h"
@@ -34,6 +36,11 @@ void aimAndSteer(W& w) {
 inline bool shotDue(int timeFirsAtt, Vec2 direction, int coolDownShoot, int interval) {
     return timeFirsAtt > weapon_frame::kWarmUpSteps && direction != Vec2{} && coolDownShoot >= interval;
 }
+
+// A weapon's shots wait under it in its template. Once the weapon is in play, each shot's branch
+// below the weapon goes to the weapon's parent (the fighter's root, which does not move), so shots
+// fly free of the swinging weapon. Call it from start(), outside any walk over the children.
+void freeShots(GameObject& weapon, const std::vector<Handle<GameObject>>& shots);
 
 // Moves `body`'s object by `delta` within the next step (the recoils).
 void nudge(Rigidbody2D* body, Vec2 delta);

@@ -70,5 +70,28 @@ TEST_F(GunTest, ThePowerFansThreeBulletsAtZeroAndTenDegrees) {
     EXPECT_EQ(g->gunsprite->color, Color::black()) << "cooling";
 }
 
+TEST_F(GunTest, ShotsWaitingUnderTheGunFlyFreeOnceItIsInPlay) {
+    GameObject* fighter = world->createObject("Perso");
+    GameObject* o = weaponObject("Shoot1", false);
+    o->setParent(fighter);
+    GameObject* pool = world->createObject("Pool", o);
+    Gun* g = o->add<Gun>();
+    g->leftJoystick = left;
+    g->rightJoystick = right;
+    for (int i = 0; i < 2; ++i) {
+        GameObject* b = projectile("Balle " + std::to_string(i));
+        b->setParent(pool);
+        g->arrow.push_back(b);
+    }
+    o->setActive(true);
+    steps(1);
+    EXPECT_EQ(pool->parent(), fighter) << "handed to the fighter's root, which does not swing";
+    EXPECT_EQ(g->arrow[1]->parent(), pool);
+    push(left, {0.25f, 0});
+    steps(101);
+    EXPECT_EQ(activeCount(g->arrow), 1);
+    EXPECT_TRUE(g->arrow[0]->activeInHierarchy()) << "a shot in flight is live in the scene";
+}
+
 }  // namespace
 }  // namespace rc::test
