@@ -12,7 +12,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'menu_gen'))
-from shapes import INK, OUT, capsule, circle, poly, save, star_pts, stroke  # noqa: E402
+from shapes import INK, OUT, arc_pts, capsule, circle, poly, rrect, save, star_pts, stroke  # noqa: E402
 
 
 def load(rel):
@@ -101,4 +101,27 @@ save('effects/impact', [
 save('effects/ready_lamp', [
     circle((0, 0), 0.1, '#ffffff', 0.03),
     circle((-0.03, 0.03), 0.035, '#ffffffcc'),
+])
+
+# --- arena hazards ------------------------------------------------------------------------------
+# The countdown bomb: a crate of dynamite with a round dial for its label.
+save('props/time_bomb', [
+    rrect(-0.45, -0.35, 0.45, 0.2, 0.06, '#8a5a2b', 0.035),
+    capsule((-0.3, -0.3), (-0.3, 0.3), 0.1, '#d9412b', 0.03),
+    capsule((0.3, -0.3), (0.3, 0.3), 0.1, '#d9412b', 0.03),
+    stroke([(-0.45, -0.05), (0.45, -0.05)], 0.05, '#3b2614'),
+    circle((0, 0.05), 0.27, '#f4efe2', 0.035),
+    stroke(arc_pts((0, 0.05), 0.21, 90, 450, 24), 0.025, '#d9412b'),
+    stroke([(0.3, 0.3), (0.38, 0.45), (0.5, 0.48)], 0.03, '#c99a5a'),
+    poly(star_pts((0.52, 0.5), 0.07, 0.03, 6, 0), '#ffcf33'),
+])
+# The banana peel, lying open.
+peel = arc_pts((0, -0.55), 0.6, 35, 145, 14)
+inner = arc_pts((0, -0.55), 0.47, 145, 35, 14)
+save('props/banana', [
+    poly(peel + inner, '#ffd84a', 0.035),
+    poly([(0.35, -0.08), (0.62, -0.32), (0.5, -0.05)], '#f2c233', 0.03),
+    poly([(-0.35, -0.08), (-0.62, -0.32), (-0.5, -0.05)], '#f2c233', 0.03),
+    capsule((-0.04, 0.06), (0.04, 0.06), 0.05, '#6e4320', 0.03),
+    stroke(arc_pts((0, -0.55), 0.54, 50, 130, 10), 0.02, '#c99a2e'),
 ])
