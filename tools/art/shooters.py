@@ -48,8 +48,8 @@ def held(shapes, origin, rot):
 save('weapons/gun_held', held(load('weapons/gun'), (0.75, 0.1), 90))
 save('weapons/sniper_held', held(load('weapons/sniper'), (1.2, 0.03), 90))
 save('weapons/bazooka_held', held(load('weapons/bazooka'), (1.0, 0.0), -90))
-# The bow without its string and arrow: the string is a line that the bow draws itself.
-save('weapons/bow_held', held(load('weapons/bow')[1:4], (0.67, 0.0), 90))
+# The bow without its string, which is a line the bow draws itself; the nocked arrow stays.
+save('weapons/bow_held', held(load('weapons/bow')[1:], (0.67, 0.0), 90))
 save('weapons/bomb_held', held(load('weapons/bomb'), (0.45, 0.0), 0))
 
 # --- projectiles, nose along +x -----------------------------------------------------------------
