@@ -3,6 +3,11 @@
 
     tools/contact_sheet.py --exe build/lead/ragclash --out arenas.png
     tools/contact_sheet.py --exe build/lead/ragclash --out arenas.png --preview
+    tools/contact_sheet.py --exe build/release/ragclash --out powers.png --weapons 14:200,1:240
+
+--weapons K:STEP,... shoots weapon powers instead: for each weapon index K both computer fighters (level 9)
+hold K on arena --arena-for-weapons, and the shot is taken at STEP (pick a step during the power: dump the
+weapon's Cooldown with --script to find one). Each tile is labelled with K.
 
 By default each arena is shot from a real computer-against-computer duel (--ai-vs-ai 7,7 --arena N).
 --preview shows the arena templates without fighters: the fight scene is swapped, in a temporary copy of
@@ -180,16 +185,22 @@ def main():
     ap.add_argument('--seed', type=int, default=1)
     ap.add_argument('--preview', action='store_true', help='the arenas alone, without the fight scene')
     ap.add_argument('--keep', help='also keep each shot in this folder')
+    ap.add_argument('--weapons', default='', help='weapon powers: K:STEP,... (weapon index and step of the shot)')
+    ap.add_argument('--arena-for-weapons', type=int, default=1, help='the arena of the weapon shots')
     a = ap.parse_args()
 
     try:
         arenas = [int(v) for v in a.arenas.split(',')] if a.arenas else ARENAS
         w, h = (int(v) for v in a.size.lower().split('x'))
+        weapons = [tuple(int(x) for x in v.split(':')) for v in a.weapons.split(',')] if a.weapons else []
     except ValueError:
-        sys.exit('contact_sheet: --arenas wants numbers like 0,5,12 and --size wants WxH such as 640x360')
+        sys.exit('contact_sheet: --arenas wants numbers like 0,5,12, --weapons pairs like 14:200,1:240 '
+                 'and --size WxH such as 640x360')
     bad = [i for i in arenas if i not in ARENAS]
     if bad:
         sys.exit('contact_sheet: --arenas: %s is not an arena (0-31 without 21)' % bad)
+    if any(len(p) != 2 or not 1 <= p[0] <= 30 or p[1] < 0 for p in weapons):
+        sys.exit('contact_sheet: --weapons: each entry is K:STEP with K in 1..30 and STEP >= 0')
     if not os.path.isfile(a.exe):
         sys.exit('contact_sheet: --exe: no program at %s' % a.exe)
     content = os.path.abspath(a.content)
@@ -197,24 +208,32 @@ def main():
     tmp = tempfile.mkdtemp(prefix='contact_sheet_')
     shots = []
     try:
-        for i in arenas:
-            shot = os.path.join(tmp, 'arena_%02d.png' % i)
+        # (label, shot step, extra arguments): arenas, or weapon powers when --weapons is given
+        jobs = [(i, a.at, None) for i in arenas]
+        if weapons:
+            jobs = [(k, at, ['--content', content, '--ai-vs-ai', '9,9', '--weapons', '%d,%d' % (k, k),
+                             '--arena', str(a.arena_for_weapons), '--health-bars', 'off']) for k, at in weapons]
+        kind = 'weapon' if weapons else 'arena'
+        for i, at, extra in jobs:
+            shot = os.path.join(tmp, '%s_%02d.png' % (kind, i))
             cmd = [a.exe, '--headless', '--seed', str(a.seed), '--size', '%dx%d' % (w, h), '--no-ads',
-                   '--screenshot', shot, '--at', str(a.at), '--steps', str(a.at + 1)]
-            if a.preview:
+                   '--screenshot', shot, '--at', str(at), '--steps', str(at + 1)]
+            if extra:
+                cmd += extra
+            elif a.preview:
                 cmd += ['--content', make_preview_content(content, tmp, i), '--scene', 'duel']
             else:
                 cmd += ['--content', content, '--ai-vs-ai', '7,7', '--weapons', '1,1', '--arena', str(i),
                         '--health-bars', 'off']
             run = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
             if run.returncode != 0 or not os.path.isfile(shot):
-                sys.exit('contact_sheet: arena %d: %s exited with %d\n%s' % (i, a.exe, run.returncode,
-                                                                           run.stderr[-2000:]))
+                sys.exit('contact_sheet: %s %d: %s exited with %d\n%s' % (kind, i, a.exe, run.returncode,
+                                                                        run.stderr[-2000:]))
             shots.append((i, shot))
             if a.keep:
                 os.makedirs(a.keep, exist_ok=True)
-                shutil.copy(shot, os.path.join(a.keep, 'arena_%02d.png' % i))
-            print('arena %2d shot' % i, flush=True)
+                shutil.copy(shot, os.path.join(a.keep, '%s_%02d.png' % (kind, i)))
+            print('%s %2d shot' % (kind, i), flush=True)
 
         gap = 6
         cols = max(1, min(a.columns, len(shots)))
@@ -231,7 +250,7 @@ def main():
                 canvas[y0 + y][x0 * 3:(x0 + w) * 3] = rows[y]
             label(canvas, x0 + 4, y0 + 4, '%d' % i)
         write_png(a.out, sw, sh, canvas)
-        print('contact sheet: %s (%d arenas)' % (a.out, len(shots)))
+        print('contact sheet: %s (%d %ss)' % (a.out, len(shots), kind))
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
 

@@ -6,6 +6,7 @@
 #include "game_state/MenuModes.h"
 #include "game_state/SceneLookup.h"
 #include "game_state/SkinPalette.h"
+#include "match/built_weapons.h"
 #include "monetization/ConsentCheck.h"
 
 namespace rc {
@@ -71,10 +72,7 @@ void weapon(GameManager& gm, bool right, int step, float volume) {
     if (caption) caption->fontSize = 29;
     gm.Changeweapon = true;
     int& index = right ? gm.weaponR : gm.weaponB;
-    if (step > 0)
-        index = index < kLastWeapon ? index + 1 : 0;
-    else
-        index = index > 0 ? index - 1 : kLastWeapon;
+    index = weapon_index::nextChoice(index, step, kLastWeapon);
 }
 
 void bodyColour(GameManager& gm, bool right, int step) {

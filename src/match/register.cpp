@@ -1,4 +1,5 @@
 #include "match/HudAnchor.h"
+#include "match/WeaponSlot.h"
 #include "match/barre.h"
 #include "match/endgame.h"
 #include "match/roundGo.h"
@@ -13,6 +14,7 @@ void registerMatchClasses(ClassRegistry& r) {
     r.add<barre>();
     r.add<weaponChoose>();
     r.add<HudAnchor>();
+    r.add<WeaponSlot>();
 }
 
 }  // namespace rc

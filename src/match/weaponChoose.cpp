@@ -1,11 +1,16 @@
 #include "match/weaponChoose.h"
 
+#include <fmt/format.h>
+
 #include "combat/scene_refs.h"
 #include "game_state/Effacable.h"
 #include "game_state/GameManager.h"
 #include "game_state/SkinBleu.h"
 #include "game_state/SkinRouge.h"
+#include "match/WeaponSlot.h"
+#include "match/built_weapons.h"
 #include "match/weapon_index.h"
+#include "platform/core/fields.h"
 
 namespace rc {
 
@@ -20,6 +25,11 @@ void activateAccessories(World& world, int chosen) {
         if (s->num == chosen) s->gameObject().setActive(true);
 }
 
+// A random draw among the built weapons, as weapon index - 1.
+int drawBuilt(World& world) {
+    return wi::kBuilt[static_cast<size_t>(world.random().range(0, static_cast<int>(wi::kBuilt.size())))] - 1;
+}
+
 }  // namespace
 
 void weaponChoose::awake() {
@@ -30,9 +40,10 @@ void weaponChoose::awake() {
         world().log().warning("weaponChoose: no \"GameManager\" in the scene; no weapon handed out");
         return;
     }
-    if (gm->weaponB == wi::kRandom) Choose1 = world().random().range(0, wi::kCount);
+    fillSlots();
+    if (gm->weaponB == wi::kRandom) Choose1 = drawBuilt(world());
     if (gm->weaponR == wi::kRandom) {
-        Choose2 = world().random().range(0, wi::kCount);
+        Choose2 = drawBuilt(world());
         if (gm->weaponB == wi::kRandom && gm->RandomSameWeapon) Choose2 = Choose1;
     }
     dressAccessories();
@@ -46,17 +57,38 @@ void weaponChoose::dressAccessories() {
     activateAccessories<SkinRouge>(world(), SkinChoose->AccesorieR);
 }
 
-// Weapons not in the scene yet are empty fields: they are skipped.
+// Each weapon object's template names its field; fields set in the scene are kept.
+void weaponChoose::fillSlots() {
+    auto fields = collectFields(*this);
+    for (WeaponSlot* slot : world().findAll<WeaponSlot>(true, false)) {
+        const FieldRef* f = findField(fields, slot->field());
+        if (!f || f->kind != FieldKind::Ref || !f->ref->accepts(&slot->gameObject())) {
+            world().log().warning(fmt::format("weaponChoose: \"{}\" names no weapon field '{}'",
+                                              slot->gameObject().name, slot->field()));
+            continue;
+        }
+        auto& h = *static_cast<Handle<GameObject>*>(f->ptr);
+        if (!h) h = &slot->gameObject();
+    }
+}
+
+// Weapons not in the scene yet are empty fields: they are skipped, with one warning per side.
 void weaponChoose::activateWeapons() {
     const GameManager& gm = *SkinChoose;
-    for (const wi::Row& row : wi::rows())
-        if (wi::sideHas(gm.weaponB, Choose1, row.index))
-            for (auto field : row.left)
-                if (GameObject* o = (this->*field).get()) o->setActive(true);
-    for (const wi::Row& row : wi::rows())
-        if (wi::sideHas(gm.weaponR, Choose2, row.index))
-            for (auto field : row.right)
-                if (GameObject* o = (this->*field).get()) o->setActive(true);
+    auto activate = [&](int chosen, int draw, const char* side, bool right) {
+        for (const wi::Row& row : wi::rows()) {
+            if (!wi::sideHas(chosen, draw, row.index)) continue;
+            bool any = false;
+            for (auto field : right ? row.right : row.left)
+                if (GameObject* o = (this->*field).get()) o->setActive(true), any = true;
+            if (!any)
+                world().log().warning(
+                    fmt::format("weaponChoose: the {} side's weapon {} ({}) has no objects in the scene",
+                                side, row.index, row.label));
+        }
+    };
+    activate(gm.weaponB, Choose1, "left", false);
+    activate(gm.weaponR, Choose2, "right", true);
 }
 
 void weaponChoose::clearDormantWeapons() {

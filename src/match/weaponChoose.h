@@ -41,6 +41,7 @@ class weaponChoose : public Behaviour {
     void awake() override;
 
   private:
+    void fillSlots();
     void dressAccessories();
     void activateWeapons();
     void clearDormantWeapons();

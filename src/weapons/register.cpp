@@ -8,11 +8,14 @@
 #include "weapons/arrow.h"
 #include "weapons/banana.h"
 #include "weapons/bomb.h"
+#include "weapons/katana.h"
 
 namespace rc {
 
+// One line per weapon class.
 void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Sword>();
+    r.add<katana>();
     r.add<Gun>();
     r.add<Sniper>();
     r.add<Arc>();

@@ -5,28 +5,31 @@
 #include "fighters/PlayerDirection.h"
 #include "fighters/RightJoystick.h"
 #include "game_state/GameManager.h"
+#include "game_state/scene_names.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/rigidbody2d.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace rc::weapon_frame {
 
 void findSource(World& world, Handle<AudioSource>& source) {
-    if (!source) source = refs::sourceOn(world, "SoundEffect");
+    if (!source) source = refs::sourceOn(world, scene_names::kSoundEffect);
 }
 
 void findManager(World& world, Handle<GameObject>& manager, Handle<GameManager>& gManag,
                  Handle<GameManager>& skinChoose) {
-    manager = world.find("GameManager");
+    manager = world.find(scene_names::kGameManager);
     gManag = refs::gameManager(world);
     skinChoose = refs::gameManager(world);
 }
 
 PlayerDirection* findDirPlayer(World& world, bool playerOneOrTwo) {
     if (playerOneOrTwo) {
-        GameObject* bout2 = world.find("bout2");
+        GameObject* bout2 = world.find(scene_names::kRightSteering);
         return bout2 ? bout2->get<PlayerDirection>() : nullptr;
     }
     // The left fighter's own steering, which the aim follows only when a computer drives it.
-    GameObject* perso = world.find("Perso");
+    GameObject* perso = world.find(scene_names::kLeftFighter);
     return perso ? perso->getInChildren<PlayerDirection>() : nullptr;
 }
 
@@ -59,6 +62,28 @@ bool armAndRelease(Vec2 direction, int timeFirsAtt, bool joystickOnZero, bool& p
     }
     return false;
 }
+
+void steer(Rigidbody2D* body, Vec2 direction, float maniment, float stepLength) {
+    if (body) body->addForce(direction * maniment * stepLength);
+}
+
+Vec2 readNormalisedAim(const GameManager* gm, bool playerOneOrTwo, const PlayerDirection* dirPlayer,
+                       Sticks sticks, bool& joystickOnZero) {
+    return readAim(gm, playerOneOrTwo, dirPlayer, sticks, joystickOnZero).normalized();
+}
+
+bool readyStep(Vec2 aim, int cooldown, int timeFirsAtt, bool joystickOnZero, bool& powerhitReady,
+               bool& directionChosen) {
+    if (cooldown > 0) return false;
+    armAndRelease(aim, timeFirsAtt, joystickOnZero, powerhitReady, directionChosen);
+    return true;
+}
+
+void paint(SpriteRenderer* symbol, Color c) {
+    if (symbol) symbol->color = c;
+}
+
+int drawState(World& world) { return world.random().range(0, 3); }
 
 Color stateColor(int statePower) {
     switch (statePower) {

@@ -11,6 +11,8 @@ class GameManager;
 class LeftJoystick;
 class PlayerDirection;
 class RightJoystick;
+class Rigidbody2D;
+class SpriteRenderer;
 
 namespace weapon_frame {
 
@@ -43,6 +45,30 @@ Vec2 readAim(const GameManager* gm, bool playerOneOrTwo, const PlayerDirection* 
 // A human must lift the finger: a stick held at its centre still reads as touching.
 bool armAndRelease(Vec2 direction, int timeFirsAtt, bool joystickOnZero, bool& powerhitReady,
                    bool& directionChosen);
+
+// Families A and T, step 2: the steering force along the aim of the previous step.
+void steer(Rigidbody2D* body, Vec2 direction, float maniment, float stepLength);
+
+// Families A and T, steps 3 and 4: the aim rule, normalised (0 or 1 long).
+Vec2 readNormalisedAim(const GameManager* gm, bool playerOneOrTwo, const PlayerDirection* dirPlayer,
+                       Sticks sticks, bool& joystickOnZero);
+
+// Family T keeps the power's direction fixed during the first part of its cooldown.
+constexpr int kYoyoPowerFrom = 150;
+inline void holdYoyoPower(Vec2 yoyoMoove, int cooldown, Vec2& yoyoPower) {
+    if (yoyoMoove != Vec2{} && cooldown < kYoyoPowerFrom) yoyoPower = yoyoMoove;
+}
+
+// Families A and T, step 6: arming and release behind the cooldown gate. Returns true while ready,
+// so the weapon repaints its ready colour.
+bool readyStep(Vec2 aim, int cooldown, int timeFirsAtt, bool joystickOnZero, bool& powerhitReady,
+               bool& directionChosen);
+
+// Paints an indicator sprite, if there is one.
+void paint(SpriteRenderer* symbol, Color c);
+
+// A power-state draw from {0, 1, 2}.
+int drawState(World& world);
 
 // Power-state colours (state 0, 1, 2) and the side ready colours of one-power weapons.
 Color stateColor(int statePower);

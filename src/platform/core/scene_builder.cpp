@@ -81,7 +81,9 @@ void SceneBuilder::readComponent(Component& c, const json& j, const Where& where
     reader.world = &world_;
     reader.content = &content_;
     reader.onRef = [&](HandleBase* field, const RefTraits* traits, const json& value, const std::string& at) {
-        pending_.push_back({field, traits, value, where, at});
+        // A parameter's reference names a scene object, even from inside a template.
+        bool intoScene = value.is_object() && value.contains("intoScene");
+        pending_.push_back({field, traits, value, intoScene ? Where{where.file, nullptr} : where, at});
     };
     for (auto& [key, v] : j.items()) {
         std::string at = path + "/" + key;
@@ -161,20 +163,58 @@ GameObject* SceneBuilder::buildInstance(const json& j, GameObject* parent, const
     std::string name = j["template"].get<std::string>();
     for (auto& [key, v] : j.items())
         if (!isKey(key, {"template", "name", "tag", "layer", "active", "position", "rotation", "scale",
-                         "overrides"}))
+                         "overrides", "params"}))
             fail(file_, path + "/" + key, "unknown instance key '" + key + "'");
     if (std::find(including_.begin(), including_.end(), name) != including_.end())
         fail(file_, path + "/template", "template '" + name + "' includes itself");
     const json& t = templateJson(name, path + "/template");
 
+    // Parameters reach this template, the templates inside it and this instance's overrides.
+    json outerParams = params_;
+    if (j.contains("params")) {
+        const json& given = j["params"].is_string()
+                                ? paramSet(j["params"].get<std::string>(), path + "/params")
+                                : j["params"];
+        if (!given.is_object()) fail(file_, path + "/params", "params name a set or map names to values");
+        for (auto& [key, v] : given.items()) params_[key] = substitute(v, path + "/params/" + key);
+    }
+    struct Restore {
+        json& target;
+        json saved;
+        ~Restore() { target = std::move(saved); }
+    } restoreParams{params_, std::move(outerParams)};
+
     std::string outerFile = file_;
     file_ = "templates/" + name + ".json";
     including_.push_back(name);
     size_t mark = pending_.size();
-    GameObject* o = buildObject(t["root"], parent, {file_, nullptr}, "/root", depth + 1, true);
-    // References inside the template are settled before overrides can rename what they point at.
-    for (size_t i = mark; i < pending_.size(); ++i) resolve(pending_[i]);
-    pending_.resize(mark);
+    const json& rootJson = t["root"];
+    if (rootJson.is_object() && rootJson.contains("group")) {
+        // A group template adds its children to the instance's parent: a list, not an object.
+        if (!parent) fail(file_, "/root", "a group template needs a parent");
+        if (j.size() != (j.contains("params") ? 2u : 1u))
+            fail(outerFile, path, "a group template takes only \"template\" and \"params\"");
+        const json children = substitute(rootJson["group"], "/root/group");
+        if (!children.is_array()) fail(file_, "/root/group", "group must be an array of objects");
+        for (size_t i = 0; i < children.size(); ++i)
+            buildObject(children[i], parent, {file_, nullptr}, "/root/group/" + std::to_string(i), depth + 1,
+                        false);
+        including_.pop_back();
+        file_ = outerFile;
+        return parent;
+    }
+    GameObject* o =
+        buildObject(substitute(rootJson, "/root"), parent, {file_, nullptr}, "/root", depth + 1, true);
+    // References inside the template are settled before overrides can rename what they point at;
+    // references into the scene wait for the whole scene.
+    size_t kept = mark;
+    for (size_t i = mark; i < pending_.size(); ++i) {
+        if (pending_[i].where.relativeTo)
+            resolve(pending_[i]);
+        else
+            pending_[kept++] = std::move(pending_[i]);
+    }
+    pending_.resize(kept);
     including_.pop_back();
     file_ = outerFile;
 
@@ -186,7 +226,7 @@ GameObject* SceneBuilder::buildInstance(const json& j, GameObject* parent, const
             std::string at = path + "/overrides/" + childPath;
             GameObject* target = childPath.empty() ? o : o->findChild(childPath);
             if (!target) fail(file_, at, "template '" + name + "' has no child '" + childPath + "'");
-            applyOverride(*target, change, where, at, depth, name);
+            applyOverride(*target, substitute(change, at), where, at, depth, name);
         }
     }
     return o;
@@ -228,6 +268,58 @@ void SceneBuilder::applyOverride(GameObject& o, const json& j, const Where& wher
         for (size_t i = 0; i < ch.size(); ++i)
             buildObject(ch[i], &o, where, path + "/addChildren/" + std::to_string(i), depth + 1, false);
     }
+}
+
+// Named parameter sets live in content/params/NAME.json; "defaults" is under every build, so a
+// template checked on its own still gets a side.
+const json& SceneBuilder::paramSet(const std::string& name, const std::string& path) {
+    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+        fail(file_, path, "bad parameter set name '" + name + "'");
+    std::string rel = "params/" + name + ".json", err;
+    const json* p = content_.file(rel, err);
+    if (!p) fail(file_, path, "parameter set '" + name + "': " + err);
+    if (!p->is_object()) fail(rel, "", "a parameter set maps names to values");
+    return *p;
+}
+
+json SceneBuilder::defaultParams() {
+    std::string err;
+    if (!content_.file("params/defaults.json", err) && err == "cannot open the file") return json::object();
+    return paramSet("defaults", "");
+}
+
+json SceneBuilder::substitute(const json& j, const std::string& path) const {
+    auto param = [&](const std::string& text, const std::string& at) -> const json& {
+        size_t end = text.find_first_of("/:", 1);
+        std::string key = text.substr(1, end == std::string::npos ? std::string::npos : end - 1);
+        if (!params_.contains(key)) fail(file_, at, "no parameter '" + key + "' is given here");
+        return params_[key];
+    };
+    if (j.is_string()) {
+        const std::string& text = j.get_ref<const std::string&>();
+        return text.size() > 1 && text[0] == '$' ? param(text, path) : j;
+    }
+    if (j.is_array()) {
+        json out = json::array();
+        for (size_t i = 0; i < j.size(); ++i) out.push_back(substitute(j[i], path + "/" + std::to_string(i)));
+        return out;
+    }
+    if (!j.is_object()) return j;
+    if (j.contains("ref") && j["ref"].is_string()) {
+        const std::string& text = j["ref"].get_ref<const std::string&>();
+        if (text.size() < 2 || text[0] != '$') return j;
+        const json& v = param(text, path + "/ref");
+        if (!v.is_string()) fail(file_, path + "/ref", "a parameter used in a reference must be a path");
+        size_t end = text.find_first_of("/:", 1);
+        std::string rest = end == std::string::npos ? "" : text.substr(end);
+        return {{"ref", v.get<std::string>() + rest}, {"intoScene", true}};
+    }
+    // Nested instances read their own parameters when they are built.
+    json out = json::object();
+    for (auto& [key, v] : j.items())
+        out[key] =
+            (key == "params" || key == "overrides" || key == "group") ? v : substitute(v, path + "/" + key);
+    return out;
 }
 
 void SceneBuilder::resolve(PendingRef& r) {
@@ -298,6 +390,7 @@ std::optional<LoadError> SceneBuilder::buildScene(const std::string& name) {
     if (!j) return LoadError{file_, "", err};
     world_.beginBuild();
     try {
+        params_ = defaultParams();
         if (!j->is_object() || !j->contains("objects") || !(*j)["objects"].is_array())
             fail(file_, "", "a scene is {\"objects\": [...]}");
         for (auto& [key, v] : j->items())
@@ -323,8 +416,16 @@ GameObject* SceneBuilder::buildTemplateObject(const std::string& name, std::opti
         file_ = "templates/" + name + ".json";
         const json& t = templateJson(name, "");
         including_.push_back(name);
-        GameObject* root = buildObject(t["root"], nullptr, {file_, nullptr}, "/root", 0, true);
+        params_ = defaultParams();
+        json rootJson = t["root"];
+        // A group on its own is kept under one holder named after the template.
+        if (rootJson.is_object() && rootJson.contains("group"))
+            rootJson = {{"name", name}, {"children", rootJson["group"]}};
+        GameObject* root =
+            buildObject(substitute(rootJson, "/root"), nullptr, {file_, nullptr}, "/root", 0, true);
         including_.pop_back();
+        // A template on its own has no scene: its references into one stay empty.
+        std::erase_if(pending_, [](const PendingRef& r) { return !r.where.relativeTo; });
         world_.markTemplate(*root);
         // Templates are content, not scene: kept across loads, a fight scene that names thirty arenas
         // builds them once, not at every round.

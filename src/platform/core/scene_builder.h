@@ -42,6 +42,10 @@ class SceneBuilder {
                             const std::string& path);
     void readComponent(Component& c, const nlohmann::json& j, const Where& where, const std::string& path);
     const nlohmann::json& templateJson(const std::string& name, const std::string& path);
+    // Template parameters: "$name" values and {"ref": "$name/..."} references that point into the scene.
+    const nlohmann::json& paramSet(const std::string& name, const std::string& path);
+    nlohmann::json defaultParams();
+    nlohmann::json substitute(const nlohmann::json& j, const std::string& path) const;
     void resolve(PendingRef& r);
     void finish();
     void discard();
@@ -53,6 +57,7 @@ class SceneBuilder {
     std::vector<PendingRef> pending_;
     std::vector<Component*> built_;
     std::vector<GameObject*> roots_;
+    nlohmann::json params_ = nlohmann::json::object();  // of the instances being built, inner ones last
 };
 
 }  // namespace rc

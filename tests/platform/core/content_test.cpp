@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "platform/core/fields.h"
 #include "support/fixture.h"
@@ -102,6 +103,46 @@ TEST_F(ContentTest, ReloadKeepsTheFirstKeeperAndTheDuplicateRemovesItself) {
     EXPECT_TRUE(world->find("Board"));
 }
 
+// One template serves two sides: each instance's parameters (given inline or as a named set) fill its
+// "$name" values and its references into the scene, down through group templates.
+TEST_F(WorldTest, TemplateParametersWireEachSideFromOneTemplate) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("rc_params_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    for (auto sub : {"scenes", "templates", "params"}) fs::create_directories(dir / sub);
+    std::ofstream(dir / "project.json") << R"({"scenes": ["S"]})";
+    std::ofstream(dir / "params/right.json") << R"({"layer": 12, "hand": "B/Hand", "label": "right"})";
+    std::ofstream(dir / "templates/Blade.json") << R"({"root": {"name": "Blade", "layer": "$layer",
+        "components": [{"type": "Recorder", "label": "$label", "numbers": ["$layer", 1],
+                        "target": {"ref": "$hand"}, "peer": {"ref": "$hand:Recorder"}}],
+        "children": [{"name": "Tip", "components": [{"type": "Recorder", "target": {"ref": ""}}]}]}})";
+    std::ofstream(dir / "templates/Rack.json") << R"({"root": {"group": [{"template": "Blade"}]}})";
+    std::ofstream(dir / "templates/Body.json")
+        << R"({"root": {"name": "Body", "children": [{"name": "Hand", "components": [{"type": "Recorder"}]}]}})";
+    std::ofstream(dir / "scenes/S.json") << R"({"objects": [
+        {"template": "Body", "name": "A", "params": {"layer": 9, "hand": "A/Hand", "label": "left"},
+         "overrides": {"": {"addChildren": [{"template": "Rack"}]}}},
+        {"template": "Body", "name": "B", "params": "right",
+         "overrides": {"": {"addChildren": [{"template": "Rack"}]}}}]})";
+    useContent(dir.string());
+    ASSERT_TRUE(world->loadSceneNow("S")) << world->loadError()->text();
+    for (auto [side, layer, label] : {std::tuple{"A", 9, "left"}, std::tuple{"B", 12, "right"}}) {
+        GameObject* root = world->find(side);
+        ASSERT_TRUE(root);
+        GameObject* blade = root->findChild("Blade");
+        ASSERT_TRUE(blade) << "a group's members join the instance's parent";
+        EXPECT_EQ(blade->layer(), layer);
+        auto* r = blade->get<Recorder>();
+        EXPECT_EQ(r->label, label);
+        EXPECT_THAT(r->numbers, ::testing::ElementsAre(layer, 1));
+        EXPECT_EQ(r->target.get(), root->findChild("Hand")) << "a parameter's reference names a scene path";
+        EXPECT_EQ(r->peer.get(), root->findChild("Hand")->get<Recorder>());
+        EXPECT_EQ(blade->findChild("Tip")->get<Recorder>()->target.get(), blade)
+            << "other refs stay relative";
+    }
+    fs::remove_all(dir);
+}
+
 // Each broken file must fail with its file and JSON path named, and leave nothing behind.
 struct BrokenCase {
     const char* what;
@@ -125,6 +166,7 @@ TEST_P(BrokenContentTest, NamesFileAndPath) {
     std::ofstream(dir / "templates/Loop.json")
         << R"({"root": {"name": "L", "children": [{"template": "Loop"}]}})";
     std::ofstream(dir / "templates/Ok.json") << R"({"root": {"name": "Ok"}})";
+    std::ofstream(dir / "templates/Sided.json") << R"({"root": {"name": "Sided", "layer": "$layer"}})";
     useContent(dir.string());
     EXPECT_FALSE(world->loadSceneNow("S"));
     ASSERT_TRUE(world->loadError());
@@ -173,6 +215,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"override of a missing child",
                    R"({"objects": [{"template": "Ok", "overrides": {"Arm": {}}}]})", "scenes/S.json",
                    "/objects/0/overrides/Arm", "has no child 'Arm'"},
+        BrokenCase{"missing parameter", R"({"objects": [{"template": "Sided"}]})", "templates/Sided.json",
+                   "/root/layer", "no parameter 'layer'"},
+        BrokenCase{"parameter of the wrong kind",
+                   R"({"objects": [{"template": "Sided", "params": {"layer": "nine"}}]})",
+                   "templates/Sided.json", "/root/layer", "layer must be a whole number"},
+        BrokenCase{"missing parameter set", R"({"objects": [{"template": "Sided", "params": "nope"}]})",
+                   "scenes/S.json", "/objects/0/params", "parameter set 'nope'"},
         BrokenCase{"layer out of range", R"({"objects": [{"layer": 40}]})", "scenes/S.json",
                    "/objects/0/layer", "0 to 31"},
         BrokenCase{"absurd nesting", kDeep.c_str(), "scenes/S.json", "/objects/0/children/0/children/0",

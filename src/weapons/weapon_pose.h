@@ -1,0 +1,31 @@
+#pragma once
+// Pieces that place things where a weapon is: an effect or projectile launched from the weapon's
+// pose, and a whole fighter carried to a point.
+#include "platform/core/world.h"
+
+namespace rc {
+
+class Rigidbody2D;
+
+namespace weapon_pose {
+
+// Where, relative to the weapon, an object starts: a turn and a shift in the weapon's own axes.
+struct Offset {
+    Vec2 shift;
+    float turn = 0;
+};
+
+// Puts `object` at the weapon's pose and restarts it (deactivate + activate), so its behaviours
+// and particles begin afresh. Its body, if any, starts from rest.
+void placeAt(GameObject& object, const Transform& weapon, Offset offset = {});
+
+enum class Axes { Own, World };
+// Then gives its body an impulse, in the object's own axes or in world axes.
+void launch(GameObject& object, Vec2 impulse, Axes axes);
+
+// Moves every body under `fighter` by one offset, so that `anchor` lands on `target`: the pose is
+// kept (moving each body to the point would fold the ragdoll into a knot).
+void carryFighter(GameObject& fighter, const Rigidbody2D& anchor, Vec2 target);
+
+}  // namespace weapon_pose
+}  // namespace rc
