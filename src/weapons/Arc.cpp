@@ -3,11 +3,11 @@
 #include "combat/object_pool.h"
 #include "platform/physics/hinge_joint2d.h"
 #include "weapons/shooter.h"
+#include "weapons/weapon_pose.h"
 
 namespace rc {
 
 namespace {
-constexpr int kIntangibleLayer = 20;
 constexpr float kElbowLimit = 1;
 // The string is left as it was while the bow is this fresh from an arrow.
 constexpr int kStringStraightFrom = 49;
@@ -40,17 +40,16 @@ const char* Arc::missingArm() const {
     return nullptr;
 }
 
-void Arc::onDisable() {
-    // A round that ends during the dash must not leave the fighter ghostly.
-    setGhostly(false);
-}
+// A round that ends during the dash must not leave the fighter ghostly.
+void Arc::onDisable() { ghost_.restore(); }
+void Arc::onDestroy() { ghost_.restore(); }
 
 void Arc::fixedUpdate() {
     CooldownUlt -= 1;
     Cooldown -= 1;
     CoolDownShoot += 1;
     timeFirsAtt += 1;
-    if (CooldownUlt == kDashEndsAt) setGhostly(false);
+    if (CooldownUlt == kDashEndsAt) ghost_.restore();
     if (CooldownUlt < 0 && gunsprite) gunsprite->color = PlayerOneOrTwo ? Color{1, 0, 0} : Color{0, 0.7f, 1};
     if (Cooldown < kPowerCooldown - 9 && rb) rb->constraints = RigidbodyConstraints2D::None;
 
@@ -76,7 +75,7 @@ void Arc::startDash() {
     directionChosen = false;
     CooldownUlt = kPowerCooldown;
     if (gunsprite) gunsprite->color = Color::black();
-    setGhostly(true);
+    if (PlayerParent) ghost_.apply(*PlayerParent, kGhostAlpha);
     if (auto* body = Corps ? Corps->get<Rigidbody2D>() : nullptr)
         body->addForce(Power * dash, ForceMode::Impulse);
 }
@@ -86,11 +85,10 @@ void Arc::loose() {
     GameObject* shot = object_pool::firstInactive(SuperBullet);
     if (!shot) return;  // every arrow is out: this one is lost
     Cooldown = kDrawLock;
-    shot->setActive(false);
-    shooter::place(*shot, transform());
+    weapon_pose::placeAt(*shot, transform());
     shot->transform().translate(Vec3{0, kArrowAhead, 0});
     BulletSpeed.y = Speed;
-    shooter::fire(*shot, BulletSpeed * kArrowImpulse);
+    weapon_pose::launch(*shot, BulletSpeed * kArrowImpulse, weapon_pose::Axes::Own);
     // Held straight for this step; the next one lets it go again.
     if (rb) rb->constraints = RigidbodyConstraints2D::FreezeRotation;
 }
@@ -107,32 +105,6 @@ void Arc::lateUpdate() {
     ArcFil->setPosition(2, at(AttachFil2));
     // Drawn: the string follows the drawing hand.
     if (Cooldown <= 0 && direction.length() > weapon_frame::kArmLength) ArcFil->setPosition(1, at(Bras));
-}
-
-void Arc::setGhostly(bool on) {
-    if (!on) {
-        for (const Saved& s : ghosted_) {
-            if (!s.sprite) continue;
-            s.sprite->gameObject().setLayer(s.layer);
-            s.sprite->color.a = s.alpha;
-        }
-        ghosted_.clear();
-        return;
-    }
-    if (!ghosted_.empty() || !PlayerParent) return;
-    ghostUnder(*PlayerParent);
-}
-
-void Arc::ghostUnder(GameObject& o) {
-    for (GameObject* child : o.children()) {
-        if (!child->activeInHierarchy()) continue;
-        if (auto* s = child->get<SpriteRenderer>()) {
-            ghosted_.push_back({s, child->layer(), s->color.a});
-            child->setLayer(kIntangibleLayer);
-            s->color.a = kGhostAlpha;
-        }
-        ghostUnder(*child);
-    }
 }
 
 }  // namespace rc

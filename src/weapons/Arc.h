@@ -14,6 +14,7 @@
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "weapons/ghost_holder.h"
 
 namespace rc {
 
@@ -76,6 +77,7 @@ class Arc : public Behaviour {
     void awake() override;
     void start() override;
     void onDisable() override;
+    void onDestroy() override;
     void fixedUpdate() override;
     void lateUpdate() override;
 
@@ -84,15 +86,8 @@ class Arc : public Behaviour {
     void drawBow();
     void startDash();
     void loose();
-    void setGhostly(bool on);
-    void ghostUnder(GameObject& o);
 
-    struct Saved {
-        Handle<SpriteRenderer> sprite;
-        int layer;
-        float alpha;
-    };
-    std::vector<Saved> ghosted_;  // the fighter's sprites as they were before the dash
+    GhostHolder ghost_;  // the fighter's own layers and alphas while it dashes
 };
 
 }  // namespace rc

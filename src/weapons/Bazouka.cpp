@@ -3,6 +3,7 @@
 #include "combat/CollisionWeapon.h"
 #include "combat/object_pool.h"
 #include "weapons/shooter.h"
+#include "weapons/weapon_pose.h"
 
 namespace rc {
 
@@ -46,12 +47,9 @@ void Bazouka::fixedUpdate() {
 
     shooter::aimAndSteer(*this);
 
-    if (Cooldown <= 0) {
-        if (gunsprite) gunsprite->color = Color::white();
-        weapon_frame::armAndRelease(direction, timeFirsAtt, JoystickOnZero, PowerhitReady, directionChosen);
-    } else if (gunsprite) {
-        gunsprite->color = Color::clear();
-    }
+    bool ready = weapon_frame::readyStep(direction, Cooldown, timeFirsAtt, JoystickOnZero, PowerhitReady,
+                                         directionChosen);
+    weapon_frame::paint(gunsprite.get(), ready ? Color::white() : Color::clear());
 
     if (directionChosen) bigShot();
     recoil();
@@ -64,10 +62,10 @@ void Bazouka::bigShot() {
     Cooldown = kPowerCooldown;
     directionChosen = false;
     if (GameObject* rocket = SuperBullet.get()) {
-        shooter::place(*rocket, transform());
-        rocket->setActive(false);  // restarted, even if still in flight
+        // Restarted, even if still in flight.
+        weapon_pose::placeAt(*rocket, transform());
         BulletSpeed.y = -SpeedBull;
-        shooter::fire(*rocket, BulletSpeed / kPowerImpulseDivisor);
+        weapon_pose::launch(*rocket, BulletSpeed / kPowerImpulseDivisor, weapon_pose::Axes::Own);
         rocket->transform().setRotation(0);
     }
     shooter::nudge(rb.get(), Power * speed * world().time().fixedDeltaTime);
@@ -96,9 +94,9 @@ void Bazouka::shoot() {
     GameObject* rocket = object_pool::firstInactive(arrow);
     if (!rocket) return;  // every rocket is out: this one is lost
     if (source) source->playOneShot(PowerAbility);
-    shooter::place(*rocket, transform());
+    weapon_pose::placeAt(*rocket, transform());
     BulletSpeed.y = -SpeedBull;
-    shooter::fire(*rocket, BulletSpeed);
+    weapon_pose::launch(*rocket, BulletSpeed, weapon_pose::Axes::Own);
     if (auto* hit = rocket->get<CollisionWeapon>()) hit->DAMAGE = kShotDamage;
     if (rb) rb->addRelativeForce(kShotKick, ForceMode::Impulse);
 }

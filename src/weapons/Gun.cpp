@@ -2,6 +2,7 @@
 
 #include "combat/object_pool.h"
 #include "weapons/shooter.h"
+#include "weapons/weapon_pose.h"
 
 namespace rc {
 
@@ -34,12 +35,10 @@ void Gun::fixedUpdate() {
 
     shooter::aimAndSteer(*this);
 
-    if (Cooldown <= 0) {
-        if (gunsprite) gunsprite->color = PlayerOneOrTwo ? Color{1, 0, 0} : Color{0, 0.7f, 1};
-        weapon_frame::armAndRelease(direction, timeFirsAtt, JoystickOnZero, PowerhitReady, directionChosen);
-    } else if (gunsprite) {
-        gunsprite->color = Color::black();
-    }
+    bool ready = weapon_frame::readyStep(direction, Cooldown, timeFirsAtt, JoystickOnZero, PowerhitReady,
+                                         directionChosen);
+    weapon_frame::paint(gunsprite.get(),
+                        ready ? (PlayerOneOrTwo ? Color{1, 0, 0} : Color{0, 0.7f, 1}) : Color::black());
 
     if (directionChosen) bigShot();
     if (ReloadTime > 0) ReloadTime -= 1;
@@ -48,10 +47,9 @@ void Gun::fixedUpdate() {
 
 void Gun::fireBullet(GameObject* bullet, float turnDegrees, float impulseFactor) {
     if (!bullet) return;
-    shooter::place(*bullet, transform());
-    bullet->transform().rotate(turnDegrees);
+    weapon_pose::placeAt(*bullet, transform(), {.shift = {}, .turn = turnDegrees});
     BulletSpeed.y = Speed;
-    shooter::fire(*bullet, BulletSpeed * impulseFactor);
+    weapon_pose::launch(*bullet, BulletSpeed * impulseFactor, weapon_pose::Axes::Own);
 }
 
 void Gun::bigShot() {

@@ -60,7 +60,7 @@ class Gun : public Behaviour {
               PlayerOneOrTwo, leftJoystick, rightJoystick, direction, Power, timeFirsAtt, PowerhitReady,
               directionChosen, Cooldown, rb, speed, gunsprite, maniment, DirPlayer, JoystickOnZero,
               ShootNumber, Fumer, ReloadTime, source, PowerAbility, PowerAbilityBigShot, gManag, Manager,
-              Camera)
+              Camera, PowerAbilityReload)
 
     void awake() override;
     void start() override;

@@ -3,6 +3,7 @@
 #include "combat/CollisionWeapon.h"
 #include "combat/object_pool.h"
 #include "weapons/shooter.h"
+#include "weapons/weapon_pose.h"
 
 namespace rc {
 
@@ -23,12 +24,10 @@ void Sniper::fixedUpdate() {
 
     shooter::aimAndSteer(*this);
 
-    if (Cooldown <= 0) {
-        if (gunsprite) gunsprite->color = PlayerOneOrTwo ? Color{1, 0, 0} : Color{0, 1, 1};
-        weapon_frame::armAndRelease(direction, timeFirsAtt, JoystickOnZero, PowerhitReady, directionChosen);
-    } else if (gunsprite) {
-        gunsprite->color = Color::black();
-    }
+    bool ready = weapon_frame::readyStep(direction, Cooldown, timeFirsAtt, JoystickOnZero, PowerhitReady,
+                                         directionChosen);
+    weapon_frame::paint(gunsprite.get(),
+                        ready ? (PlayerOneOrTwo ? Color{1, 0, 0} : Color{0, 1, 1}) : Color::black());
 
     if (directionChosen) bigShot();
     if (shooter::shotDue(timeFirsAtt, direction, CoolDownShoot, kShotEvery)) shoot();
@@ -44,11 +43,10 @@ void Sniper::bigShot() {
     Cooldown = kPowerCooldown;
     directionChosen = false;
     if (GameObject* bullet = SuperBullet.get()) {
-        shooter::place(*bullet, transform());
-        bullet->transform().rotate(kHalfTurn);
-        bullet->setActive(false);  // restarted, even if still in flight
+        // Restarted, even if still in flight.
+        weapon_pose::placeAt(*bullet, transform(), {.shift = {}, .turn = kHalfTurn});
         BulletSpeed.y = SpeedUltime;
-        shooter::fire(*bullet, BulletSpeed);
+        weapon_pose::launch(*bullet, BulletSpeed, weapon_pose::Axes::Own);
     }
     shooter::nudge(rb.get(), Power * speed * world().time().fixedDeltaTime);
 }
@@ -58,9 +56,9 @@ void Sniper::shoot() {
     GameObject* bullet = object_pool::firstInactive(arrow);
     if (!bullet) return;  // every bullet is out: this one is lost
     if (source) source->playOneShot(PowerAbility);
-    shooter::place(*bullet, transform());
+    weapon_pose::placeAt(*bullet, transform());
     BulletSpeed.y = Speed;
-    shooter::fire(*bullet, BulletSpeed);
+    weapon_pose::launch(*bullet, BulletSpeed, weapon_pose::Axes::Own);
     if (auto* hit = bullet->get<CollisionWeapon>()) hit->DAMAGE = kShotDamage;
     shooter::nudge(rb.get(), Power * speed / 2 * world().time().fixedDeltaTime);
 }

@@ -1,6 +1,7 @@
 #include "weapons/TimeBomb.h"
 
 #include "combat/scene_refs.h"
+#include "game_state/scene_names.h"
 #include "match/round_end.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_label.h"
@@ -16,7 +17,7 @@ void TimeBomb::awake() {
     timeToActivate = world().random().range(kFewestSeconds, kMostSecondsExcluded);
     invokeRepeating("Bommbedelay", kFirstCallSeconds, kEverySeconds);
     rb = getComponent<Rigidbody2D>();
-    source = refs::sourceOn(world(), "SoundEffect");
+    source = refs::sourceOn(world(), scene_names::kSoundEffect);
 }
 
 void TimeBomb::Bommbedelay() {
@@ -34,7 +35,7 @@ void TimeBomb::showCount(const std::string& text) {
 
 void TimeBomb::goOff() {
     // After the round has ended the bomb only goes quiet.
-    if (!round_end::endMessageShown(world().find("EndMessage"))) {
+    if (!round_end::endMessageShown(world().find(scene_names::kEndMessage))) {
         if (Explosion) Explosion->setActive(true);
         if (source) source->playOneShot(PowerAbility);
     }

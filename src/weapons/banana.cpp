@@ -1,14 +1,12 @@
 #include "weapons/banana.h"
 
 #include "combat/scene_refs.h"
+#include "game_state/scene_names.h"
 #include "platform/physics/collision2d.h"
 
 namespace rc {
 
 namespace {
-constexpr int kLeftBodyLayer = 8;
-constexpr int kRightBodyLayer = 11;
-
 void setBalance(Rigidbody2D& body, bool on) {
     if (auto* balance = body.gameObject().get<Equilibre>()) balance->setEnabled(on);
 }
@@ -23,7 +21,7 @@ void eachUnder(GameObject& o, F&& f) {
 }  // namespace
 
 void banana::awake() {
-    if (!source) source = refs::sourceOn(world(), "SoundEffect");
+    if (!source) source = refs::sourceOn(world(), scene_names::kSoundEffect);
     timeDisapear = 0;
     Etat = false;
 }
@@ -37,7 +35,7 @@ void banana::onDisable() { release(); }
 
 void banana::onCollisionEnter(const Collision2D& c) {
     GameObject* part = c.gameObject;
-    if (Etat || !part || (part->layer() != kLeftBodyLayer && part->layer() != kRightBodyLayer)) return;
+    if (Etat || !part || (part->layer() != layers::kLeftBody && part->layer() != layers::kRightBody)) return;
     if (GameObject* fighter = part->parent()) catchFighter(*fighter);
     Etat = true;
     timeDisapear = kSpinSteps;

@@ -2,6 +2,7 @@
 
 #include "combat/object_pool.h"
 #include "weapons/shooter.h"
+#include "weapons/weapon_pose.h"
 
 namespace rc {
 
@@ -30,12 +31,10 @@ void bomb::fixedUpdate() {
 
     shooter::aimAndSteer(*this);
 
-    if (Cooldown <= 0) {
-        if (gunsprite) gunsprite->color = Color::black();
-        weapon_frame::armAndRelease(direction, timeFirsAtt, JoystickOnZero, PowerhitReady, directionChosen);
-    } else if (gunsprite) {
-        gunsprite->color = Color::white();
-    }
+    // Black means ready, the other way round from the other weapons.
+    bool ready = weapon_frame::readyStep(direction, Cooldown, timeFirsAtt, JoystickOnZero, PowerhitReady,
+                                         directionChosen);
+    weapon_frame::paint(gunsprite.get(), ready ? Color::black() : Color::white());
 
     if (directionChosen) throwBomb();
 }
@@ -47,13 +46,10 @@ void bomb::throwBomb() {
     if (!b) return;
     Cooldown = kThrowCooldown;
     if (source) source->playOneShot(PowerAbility);
-    shooter::place(*b, transform());
-    b->setActive(true);
+    weapon_pose::placeAt(*b, transform());
     BulletSpeed.x = Speed;
-    if (auto* body = b->get<Rigidbody2D>()) {
-        body->addForce(Power * Speed, ForceMode::Impulse);
-        body->addTorque(2 * Speed);
-    }
+    weapon_pose::launch(*b, Power * Speed, weapon_pose::Axes::World);
+    if (auto* body = b->get<Rigidbody2D>()) body->addTorque(2 * Speed);
     shooter::nudge(rb.get(), Power * speed / 2 * world().time().fixedDeltaTime);
 }
 

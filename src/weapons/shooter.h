@@ -1,8 +1,8 @@
 #pragma once
 // What the weapons that shoot by themselves (gun, rifle, bow, rocket launcher, bomb thrower) do
 // alike: their creation look-ups, an aim that steers with this step's reading, the clock of the
-// ordinary shot and launching a projectile from the weapon's pose. Templates over the weapon class,
-// because the classes share these field names but no base.
+// ordinary shot, and shots that fly free of the weapon. Templates over the weapon class, because
+// the classes share these field names but no base.
 #include <vector>
 
 #include "platform/core/world.h"
@@ -20,15 +20,14 @@ void create(W& w) {
     w.DirPlayer = weapon_frame::findDirPlayer(w.world(), w.PlayerOneOrTwo);
 }
 
-// Aim by the frame's rule and normalise it; unlike the frame, the steering force uses this step's
-// aim. `Power` keeps the last aim that was not zero.
+// Aim by the frame's rule, normalised; unlike the frame, the steering force uses this step's aim.
+// `Power` keeps the last aim that was not zero.
 template <class W>
 void aimAndSteer(W& w) {
     weapon_frame::Sticks sticks{w.leftJoystick.get(), w.rightJoystick.get()};
-    Vec2 raw = weapon_frame::readAim(w.SkinChoose.get(), w.PlayerOneOrTwo, w.DirPlayer.get(), sticks,
-                                     w.JoystickOnZero);
-    w.direction = raw.normalized();
-    if (w.rb) w.rb->addForce(w.direction * w.maniment * w.world().time().fixedDeltaTime);
+    w.direction = weapon_frame::readNormalisedAim(w.SkinChoose.get(), w.PlayerOneOrTwo, w.DirPlayer.get(),
+                                                  sticks, w.JoystickOnZero);
+    weapon_frame::steer(w.rb.get(), w.direction, w.maniment, w.world().time().fixedDeltaTime);
     if (w.direction != Vec2{}) w.Power = w.direction;
 }
 
@@ -44,11 +43,5 @@ void freeShots(GameObject& weapon, const std::vector<Handle<GameObject>>& shots)
 
 // Moves `body`'s object by `delta` within the next step (the recoils).
 void nudge(Rigidbody2D* body, Vec2 delta);
-
-// Puts a projectile at the weapon's position and rotation, with no velocity left from an earlier
-// flight. Whether it is switched on, and how, stays with the caller.
-void place(GameObject& shot, const Transform& from);
-// Switches the projectile on and pushes it with an impulse in its own axes.
-void fire(GameObject& shot, Vec2 impulseOwnAxes);
 
 }  // namespace rc::shooter

@@ -1,11 +1,14 @@
 // The real home scene driven headless through its buttons, as a player (or an outside check) would.
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "match/built_weapons.h"
+#include "match/weapon_index.h"
 #include "support/fixture.h"
 #include "support/process.h"
 
@@ -13,6 +16,7 @@ namespace rc::test {
 namespace {
 
 using nlohmann::json;
+namespace wi = weapon_index;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
@@ -69,6 +73,12 @@ TEST(MenuSceneTest, ModeButtonsOpenTheCustomisationScreenAndTheRefreshDrawsIt) {
     s += tap(10, "WeaponRed+");
     s += tap(12, "map+");
     s += tap(14, "AiLevel");
+    // Random steps down to the last weapon that exists so far.
+    const int last = wi::kBuilt.back();
+    const std::string label = wi::rows()[last - 1].label;
+    std::string icon = label;
+    for (char& ch : icon)
+        ch = ch == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     s += dump(16, {GM + "CharCustomize",
                    GM + "OnePlayer",
                    GM + "weaponB",
@@ -84,7 +94,7 @@ TEST(MenuSceneTest, ModeButtonsOpenTheCustomisationScreenAndTheRefreshDrawsIt) {
                    "Text B weapon:TextLabel.color",
                    "Text R weapon:TextLabel.text",
                    "Text Player2:TextLabel.text",
-                   "Player Gauche/ArmeBleu katana:SpriteRenderer.enabled",
+                   "Player Gauche/ArmeBleu " + icon + ":SpriteRenderer.enabled",
                    "Player Gauche/ArmeBleu random:SpriteRenderer.enabled",
                    "Player Droite/ArmeRouge sword:SpriteRenderer.enabled",
                    "Centre Go/Arena 22.activeInHierarchy",
@@ -102,7 +112,7 @@ TEST(MenuSceneTest, ModeButtonsOpenTheCustomisationScreenAndTheRefreshDrawsIt) {
     const json& v = r.at(16);
     EXPECT_EQ(v[GM + "CharCustomize"], true);
     EXPECT_EQ(v[GM + "OnePlayer"], true);
-    EXPECT_EQ(v[GM + "weaponB"], 14) << "0 steps down to the last weapon that exists, the katana";
+    EXPECT_EQ(v[GM + "weaponB"], last) << "0 steps down to the last weapon that exists";
     EXPECT_EQ(v[GM + "weaponR"], 1);
     EXPECT_EQ(v[GM + "map"], 22);
     EXPECT_EQ(v[GM + "AiLevel"], 4);
@@ -110,12 +120,12 @@ TEST(MenuSceneTest, ModeButtonsOpenTheCustomisationScreenAndTheRefreshDrawsIt) {
     EXPECT_EQ(v["Player Gauche/Header Gauche.activeInHierarchy"], true);
     EXPECT_EQ(v["Player Droite/Text Player2.activeInHierarchy"], true);
     EXPECT_EQ(v["Home.active"], true);
-    EXPECT_EQ(v["Text B weapon:TextLabel.text"], "Katana");
+    EXPECT_EQ(v["Text B weapon:TextLabel.text"], label);
     EXPECT_EQ(v["Text B weapon:TextLabel.fontSize"], 29);
     EXPECT_EQ(v["Text B weapon:TextLabel.color"], json::array({1, 1, 1, 1}));
     EXPECT_EQ(v["Text R weapon:TextLabel.text"], "Sword");
     EXPECT_EQ(v["Text Player2:TextLabel.text"], "AI Lv4");
-    EXPECT_EQ(v["Player Gauche/ArmeBleu katana:SpriteRenderer.enabled"], true);
+    EXPECT_EQ(v["Player Gauche/ArmeBleu " + icon + ":SpriteRenderer.enabled"], true);
     EXPECT_EQ(v["Player Gauche/ArmeBleu random:SpriteRenderer.enabled"], false);
     EXPECT_EQ(v["Player Droite/ArmeRouge sword:SpriteRenderer.enabled"], true);
     EXPECT_EQ(v["Centre Go/Arena 22.activeInHierarchy"], true);
@@ -137,7 +147,7 @@ TEST(MenuSceneTest, StepButtonsWrapAround) {
         {"map+", "map", 31, 0},
         {"map-", "map", 0, 31},
         {"WeaponBlue+", "weaponB", 30, 0},
-        {"WeaponRed-", "weaponR", 0, 14},  // only weapons that exist: the katana is the last so far
+        {"WeaponRed-", "weaponR", 0, wi::kBuilt.back()},  // only weapons that exist
         {"accessB-", "AccesorieB", 0, 28},
         {"accessR+", "AccesorieR", 28, 0},
         {"skinB+", "player1Skin", 14, 0},

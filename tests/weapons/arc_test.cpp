@@ -17,15 +17,13 @@ class ArcTest : public ShooterTest {
         GameObject* bubble = world->createObject("Bouclier", perso);
         bubble->setLayer(9);
         bubble->add<SpriteRenderer>()->color = {1, 1, 1, 0.5f};
-        GameObject* dormant = world->createObject("Dormant", perso);
-        dormant->add<SpriteRenderer>();
-        dormant->setActive(false);
         GameObject* forearm = addBody("Avant Bras 2", 8, "membre", {}, perso);
         forearm->add<HingeJoint2D>();
         GameObject* hand = addBody("Main 2", 8, "membre", {0.3f, 0.4f}, perso);
         GameObject* other = addBody("Avant Bras", 8, "membre", {}, perso);
 
         GameObject* o = weaponObject("Arc", false);
+        o->tag = "arme";
         o->setParent(perso);
         Arc* a = o->add<Arc>();
         a->leftJoystick = left;
@@ -94,12 +92,12 @@ TEST_F(ArcTest, TheDashMakesTheFighterGhostlyForSixtyStepsThenGivesEachPartItsOw
     pushAndRelease(left, {0.25f, 0});
     ASSERT_EQ(a->CooldownUlt, 200);
     EXPECT_GT(corps->get<Rigidbody2D>()->velocity.x, 0) << "the body dashes along the aim";
-    for (const char* name : {"Corps", "Bouclier", "Arc"}) {
+    for (const char* name : {"Corps", "Bouclier"}) {
         GameObject* o = perso->findChild(name);
         EXPECT_EQ(o->layer(), 20) << name;
         EXPECT_FLOAT_EQ(o->get<SpriteRenderer>()->color.a, 0.35f) << name;
     }
-    EXPECT_EQ(perso->findChild("Dormant")->layer(), 0) << "only active objects";
+    EXPECT_EQ(a->gameObject().layer(), 9) << "the bow itself stays a weapon";
     steps(59);
     EXPECT_EQ(corps->layer(), 20) << "still ghostly after 59 steps";
     steps(1);
