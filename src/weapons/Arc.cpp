@@ -9,6 +9,8 @@ namespace rc {
 
 namespace {
 constexpr float kElbowLimit = 1;
+// Always true in play (the draw lock starts at 30): the bow's rotation lock lasts one step.
+constexpr int kUnfreezeBelow = 191;
 // The string is left as it was while the bow is this fresh from an arrow.
 constexpr int kStringStraightFrom = 49;
 constexpr float kStringZ = -2;
@@ -50,8 +52,8 @@ void Arc::fixedUpdate() {
     CoolDownShoot += 1;
     timeFirsAtt += 1;
     if (CooldownUlt == kDashEndsAt) ghost_.restore();
-    if (CooldownUlt < 0 && gunsprite) gunsprite->color = PlayerOneOrTwo ? Color{1, 0, 0} : Color{0, 0.7f, 1};
-    if (Cooldown < kPowerCooldown - 9 && rb) rb->constraints = RigidbodyConstraints2D::None;
+    if (CooldownUlt < 0) weapon_frame::paint(gunsprite.get(), shooter::sideReady(PlayerOneOrTwo));
+    if (Cooldown < kUnfreezeBelow && rb) rb->constraints = RigidbodyConstraints2D::None;
 
     shooter::aimAndSteer(*this);
     if (Cooldown <= 0 && direction.length() > weapon_frame::kArmLength) drawBow();
@@ -74,7 +76,7 @@ void Arc::drawBow() {
 void Arc::startDash() {
     directionChosen = false;
     CooldownUlt = kPowerCooldown;
-    if (gunsprite) gunsprite->color = Color::black();
+    weapon_frame::paint(gunsprite.get(), Color::black());
     if (PlayerParent) ghost_.apply(*PlayerParent, kGhostAlpha);
     if (auto* body = Corps ? Corps->get<Rigidbody2D>() : nullptr)
         body->addForce(Power * dash, ForceMode::Impulse);

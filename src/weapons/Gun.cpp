@@ -37,8 +37,7 @@ void Gun::fixedUpdate() {
 
     bool ready = weapon_frame::readyStep(direction, Cooldown, timeFirsAtt, JoystickOnZero, PowerhitReady,
                                          directionChosen);
-    weapon_frame::paint(gunsprite.get(),
-                        ready ? (PlayerOneOrTwo ? Color{1, 0, 0} : Color{0, 0.7f, 1}) : Color::black());
+    weapon_frame::paint(gunsprite.get(), ready ? shooter::sideReady(PlayerOneOrTwo) : Color::black());
 
     if (directionChosen) bigShot();
     if (ReloadTime > 0) ReloadTime -= 1;

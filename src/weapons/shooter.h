@@ -31,6 +31,9 @@ void aimAndSteer(W& w) {
     if (w.direction != Vec2{}) w.Power = w.direction;
 }
 
+// The ready colour of the gun and the bow: light blue on the left, red on the right.
+inline Color sideReady(bool playerOneOrTwo) { return playerOneOrTwo ? Color{1, 0, 0} : Color{0, 0.7f, 1}; }
+
 // The ordinary shot's gate: past the warm-up, the stick pushed and the interval run out.
 inline bool shotDue(int timeFirsAtt, Vec2 direction, int coolDownShoot, int interval) {
     return timeFirsAtt > weapon_frame::kWarmUpSteps && direction != Vec2{} && coolDownShoot >= interval;
