@@ -1,8 +1,16 @@
 #include "platform/core/registry.h"
+#include "weapons/Arc.h"
+#include "weapons/Bazouka.h"
+#include "weapons/Gun.h"
 #include "weapons/Hammer.h"
 #include "weapons/Lance.h"
 #include "weapons/Lancier.h"
+#include "weapons/Sniper.h"
 #include "weapons/Sword.h"
+#include "weapons/TimeBomb.h"
+#include "weapons/arrow.h"
+#include "weapons/banana.h"
+#include "weapons/bomb.h"
 #include "weapons/katana.h"
 
 namespace rc {
@@ -14,6 +22,14 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Hammer>();
     r.add<Lance>();
     r.add<Lancier>();
+    r.add<Gun>();
+    r.add<Sniper>();
+    r.add<Arc>();
+    r.add<Bazouka>();
+    r.add<arrow>();
+    r.add<bomb>();
+    r.add<TimeBomb>();
+    r.add<banana>();
 }
 
 }  // namespace rc
