@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <spdlog/fmt/fmt.h>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/audio/audio_source.h"
 
@@ -12,6 +13,14 @@ namespace rc {
 namespace {
 bool gDeviceEnabled = false;
 bool gMixerInUse = false;  // SDL_mixer is process-wide; the first world to open it owns it
+
+// SDL_mixer's music hook, on the audio thread: the whole output is ours.
+void mixInto(void* mixer, Uint8* stream, int bytes) {
+    static_cast<Mixer*>(mixer)->mix(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / 2);
+}
+
+// A one-shot cut short glides out over this long instead of stopping on a tick.
+constexpr float kStopFadeSeconds = 0.02f;
 }  // namespace
 
 void AudioDevice::enableDevice(bool on) { gDeviceEnabled = on; }
@@ -29,7 +38,8 @@ void AudioDevice::openDevice() {
         why = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     } else {
-        Mix_AllocateChannels(kVoices);
+        mixer_ = std::make_unique<Mixer>();
+        Mix_HookMusic(mixInto, mixer_.get());
         open_ = gMixerInUse = true;
         for (int i = 0; i < kVoices; ++i) startMixing(i);
         return;
@@ -39,8 +49,7 @@ void AudioDevice::openDevice() {
 
 AudioDevice::~AudioDevice() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
+    Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     gMixerInUse = false;
@@ -50,7 +59,7 @@ double AudioDevice::now() const { return world_.time().unscaledTime; }
 
 bool AudioDevice::live(const Voice& v) const {
     if (v.id == 0) return false;
-    if (v.mixing) return Mix_Playing(static_cast<int>(&v - voices_)) != 0;
+    if (v.mix) return mixer_->playing(v.mix);
     return v.loop || now() < v.end;
 }
 
@@ -63,14 +72,11 @@ int AudioDevice::freeVoice() const {
     return oldest;  // loops (music) are never cut for a one-shot
 }
 
-Mix_Chunk* AudioDevice::chunkFor(const std::shared_ptr<const AudioClip>& clip) {
-    auto it = chunks_.find(clip.get());
-    if (it != chunks_.end()) return it->second.chunk;
-    // The mixer only reads the samples; the clip stays alive as long as the chunk does.
-    auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip->samples.data()));
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(clip->samples.size() * sizeof(int16_t)));
-    if (chunk) chunks_[clip.get()] = {clip, chunk};
-    return chunk;
+float AudioDevice::draw() {
+    noise_ ^= noise_ << 13;
+    noise_ ^= noise_ >> 17;
+    noise_ ^= noise_ << 5;
+    return static_cast<float>(noise_) / 2147483648.0f - 1.0f;
 }
 
 AudioDevice::VoiceId AudioDevice::play(std::shared_ptr<const AudioClip> clip, float volume, bool loop,
@@ -84,10 +90,11 @@ AudioDevice::VoiceId AudioDevice::play(std::shared_ptr<const AudioClip> clip, fl
     v.clip = clip;
     v.owner = const_cast<AudioSource*>(owner);
     v.owned = owner != nullptr;
-    v.volume = volume;
+    v.volume = volume * std::pow(10.0f, clip->vary.volume * draw() / 20);
+    v.rate = std::exp2(clip->vary.pitch * draw() / 12);
     v.loop = loop;
     v.start = now();
-    v.end = v.start + clip->length();
+    v.end = v.start + clip->length() / v.rate;
     VoiceId id = v.id;
     startMixing(slot);
     return voices_[slot].id == id ? id : 0;
@@ -97,23 +104,19 @@ AudioDevice::VoiceId AudioDevice::play(std::shared_ptr<const AudioClip> clip, fl
 // whose time has passed meanwhile is dropped rather than heard late.
 void AudioDevice::startMixing(int slot) {
     Voice& v = voices_[slot];
-    if (!open_ || v.id == 0 || v.mixing || !v.clip->ready()) return;
+    if (!open_ || v.id == 0 || v.mix || !v.clip->ready()) return;
     if (!v.loop && now() >= v.end) {
         v = Voice{};
         return;
     }
-    Mix_Chunk* chunk = chunkFor(v.clip);
-    if (!chunk || Mix_PlayChannel(slot, chunk, v.loop ? -1 : 0) < 0) {
-        v = Voice{};
-        return;
-    }
-    v.mixing = true;
-    applyVolume(slot);
+    v.mix = mixer_->start({v.clip, v.loop, gainOf(v), v.rate, v.loop ? kLoopFadeSeconds : 0});
+    if (!v.mix) v = Voice{};
 }
 
 void AudioDevice::halt(int slot) {
-    if (voices_[slot].mixing) Mix_HaltChannel(slot);
-    voices_[slot] = Voice{};
+    Voice& v = voices_[slot];
+    if (v.mix) mixer_->release(v.mix, v.loop ? kLoopFadeSeconds : kStopFadeSeconds);
+    v = Voice{};
 }
 
 float AudioDevice::gainOf(const Voice& v) const {
@@ -130,8 +133,7 @@ float AudioDevice::gain(VoiceId id) const {
 }
 
 void AudioDevice::applyVolume(int slot) {
-    if (voices_[slot].mixing)
-        Mix_Volume(slot, static_cast<int>(std::lround(gainOf(voices_[slot]) * MIX_MAX_VOLUME)));
+    if (voices_[slot].mix) mixer_->setGain(voices_[slot].mix, gainOf(voices_[slot]));
 }
 
 void AudioDevice::stop(VoiceId id) {
