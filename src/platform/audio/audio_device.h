@@ -46,6 +46,8 @@ class AudioDevice : public Service {
     bool isPlaying(VoiceId id) const;
     bool isPlayingOwned(const AudioSource* owner) const;
     int playingCount() const;
+    // Voices the mixer still sounds, those fading out after their stop included; 0 without a device.
+    int soundingCount() const { return mixer_ ? mixer_->voiceCount() : 0; }
     // The level a voice plays at (0..1): its own volume, its source's and the master volume.
     float gain(VoiceId id) const;
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
@@ -155,6 +157,32 @@ TEST_F(AudioSourceTest, TheDeviceOpensAfterTheFirstFrameAndTakesOverWhatAlreadyP
     source->stop();
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(device.playingCount(), 0);
+}
+
+// A scene change destroys the music's source: its loop fades out while the next one fades in.
+TEST_F(AudioSourceTest, WithADeviceADestroyedLoopFadesOutInsteadOfStoppingDead) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioDevice::enableDevice(true);
+    AudioDevice& device = world.service<AudioDevice>();
+    frames(2);
+    if (!device.hasDevice()) GTEST_SKIP() << "SDL has no dummy audio driver here";
+    source->clip = {tone(0.5f), "menu music"};
+    source->loop = true;
+    source->play();
+    frames(1);
+    AudioSource* next = world.createObject("Fight Music")->add<AudioSource>();
+    next->clip = {tone(0.5f), "fight music"};
+    next->loop = true;
+    next->play();
+    world.destroy(&source->gameObject());
+    frames(1);
+    EXPECT_EQ(device.playingCount(), 1);
+    EXPECT_EQ(device.soundingCount(), 2) << "the old loop stopped dead";
+    // The dummy driver mixes in real time: the fade ends a second or so later.
+    for (int i = 0; i < 500 && device.soundingCount() > 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(device.soundingCount(), 1);
+    EXPECT_TRUE(next->isPlaying());
 }
 
 }  // namespace
