@@ -79,9 +79,24 @@ float AudioDevice::draw() {
     return static_cast<float>(noise_) / 2147483648.0f - 1.0f;
 }
 
+int AudioDevice::orphanPlaying(const AudioClip* clip) const {
+    for (int i = 0; i < kVoices; ++i)
+        if (voices_[i].orphan && voices_[i].clip.get() == clip) return i;
+    return -1;
+}
+
 AudioDevice::VoiceId AudioDevice::play(std::shared_ptr<const AudioClip> clip, float volume, bool loop,
                                        const AudioSource* owner) {
     if (!clip || clip->length() <= 0) return 0;
+    if (int o = loop ? orphanPlaying(clip.get()) : -1; o >= 0) {
+        Voice& v = voices_[o];
+        v.orphan = false;
+        v.owner = const_cast<AudioSource*>(owner);
+        v.owned = owner != nullptr;
+        v.volume = volume;
+        applyVolume(o);
+        return v.id;
+    }
     int slot = freeVoice();
     if (slot < 0) return 0;
     halt(slot);
@@ -141,6 +156,20 @@ void AudioDevice::stop(VoiceId id) {
         if (id != 0 && voices_[i].id == id) halt(i);
 }
 
+void AudioDevice::orphan(VoiceId id) {
+    for (int i = 0; i < kVoices; ++i) {
+        Voice& v = voices_[i];
+        if (id == 0 || v.id != id || !v.loop) continue;
+        v.volume = gainOf(v) / std::max(master_, 1e-6f);  // it keeps the level its source gave it
+        v.owned = false;
+        v.owner = nullptr;
+        v.orphan = true;
+        v.orphanedInFrame = world_.time().frameCount;
+        return;
+    }
+    stop(id);
+}
+
 void AudioDevice::stopOwned(const AudioSource* owner, bool loopsOnly) {
     for (int i = 0; i < kVoices; ++i) {
         Voice& v = voices_[i];
@@ -169,6 +198,12 @@ int AudioDevice::playingCount() const {
 void AudioDevice::setMasterVolume(float v) {
     master_ = std::clamp(v, 0.0f, 1.0f);
     for (int i = 0; i < kVoices; ++i) applyVolume(i);
+}
+
+void AudioDevice::frameEnd(float) {
+    for (int i = 0; i < kVoices; ++i)
+        if (voices_[i].orphan && voices_[i].orphanedInFrame < world_.time().frameCount) halt(i);
+    refresh();
 }
 
 void AudioDevice::refresh() {

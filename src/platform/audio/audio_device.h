@@ -28,7 +28,7 @@ class AudioDevice : public Service {
     explicit AudioDevice(World& world);
     ~AudioDevice() override;
     int order() const override { return 100; }
-    void frameEnd(float) override { refresh(); }
+    void frameEnd(float) override;
     // Ends finished voices and re-applies source volumes.
     void refresh();
 
@@ -42,6 +42,10 @@ class AudioDevice : public Service {
     // or softer each time. Returns 0 when nothing could play (no clip, all voices loop).
     VoiceId play(std::shared_ptr<const AudioClip> clip, float volume, bool loop, const AudioSource* owner);
     void stop(VoiceId id);
+    // A loop whose source is being destroyed: the next loop of the same clip started before the end of
+    // the following frame takes it over where it is, so a reloaded scene keeps its music going;
+    // otherwise it fades out then.
+    void orphan(VoiceId id);
     void stopOwned(const AudioSource* owner, bool loopsOnly);
     bool isPlaying(VoiceId id) const;
     bool isPlayingOwned(const AudioSource* owner) const;
@@ -64,6 +68,8 @@ class AudioDevice : public Service {
         bool loop = false;
         Mixer::Id mix = 0;  // playing on the mixer
         float rate = 1;     // pitch of this play
+        bool orphan = false;
+        uint64_t orphanedInFrame = 0;
         double start = 0, end = 0;
     };
     void openDevice();
@@ -72,6 +78,7 @@ class AudioDevice : public Service {
     bool live(const Voice& v) const;
     float gainOf(const Voice& v) const;
     int freeVoice() const;
+    int orphanPlaying(const AudioClip* clip) const;
     void applyVolume(int slot);
     void halt(int slot);
     float draw();  // -1..1, from the device's own generator: the game's random sequence stays as it is
