@@ -7,8 +7,6 @@ namespace rc {
 
 namespace {
 constexpr float kFs = static_cast<float>(AudioClip::kSampleRate);
-// The limiter lets go over 150 ms: quick enough not to duck the next hit, slow enough not to buzz.
-const float kRelease = std::exp(-1.0f / (0.15f * kFs));
 }  // namespace
 
 Mixer::Voice* Mixer::find(Id id) {
@@ -99,12 +97,8 @@ void Mixer::mix(int16_t* out, size_t frames) {
     bus_.assign(frames, 0.0f);
     for (auto& v : voices_)
         if (v.id != 0 && !addVoice(v, bus_.data(), frames)) v = Voice{};
-    for (size_t i = 0; i < frames; ++i) {
-        float x = bus_[i];
-        envelope_ = std::max(std::fabs(x), envelope_ * kRelease);
-        if (envelope_ > kLimit) x *= kLimit / envelope_;
-        out[i] = static_cast<int16_t>(std::lround(x * 32767.0f));
-    }
+    for (size_t i = 0; i < frames; ++i)
+        out[i] = static_cast<int16_t>(std::lround(limiter_.process(bus_[i]) * 32767.0f));
 }
 
 }  // namespace rc

@@ -1,8 +1,8 @@
 #pragma once
 // Sums the playing voices into the sound device's buffer, on its audio thread. Each voice reads its
 // clip at its own rate (slight pitch changes per play), its gain glides to the level asked so volume
-// changes, fades and stops never click, and a peak limiter on the sum keeps a pile of hits from
-// clipping. The game thread starts, re-levels and releases voices; a lock guards the voices.
+// changes, fades and stops never click, and a look-ahead limiter on the sum keeps a pile of hits
+// from clipping. The game thread starts, re-levels and releases voices; a lock guards the voices.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/limiter.h"
 
 namespace rc {
 
@@ -58,7 +59,8 @@ class Mixer {
     Voice voices_[kVoices];
     Id nextId_ = 1;
     std::vector<float> bus_;
-    float envelope_ = 0;  // the limiter's peak follower
+    // It lets go over 150 ms: quick enough not to duck the next hit, slow enough not to pump.
+    Limiter limiter_{kLimit, 0.15f, static_cast<float>(AudioClip::kSampleRate)};
 };
 
 }  // namespace rc

@@ -43,8 +43,9 @@ TEST(Mixer, OneVoiceBelowTheLimitComesOutAsItWasAndEndsWithItsClip) {
     Mixer m;
     auto id = m.start({clip});
     auto out = run(m, clip->samples.size() + kBlock);
-    for (size_t i = 0; i < clip->samples.size(); ++i) ASSERT_NEAR(out[i], clip->samples[i], 1) << i;
-    for (size_t i = clip->samples.size(); i < out.size(); ++i) ASSERT_EQ(out[i], 0) << i;
+    const size_t lag = Limiter::kLookahead - 1;
+    for (size_t i = 0; i < clip->samples.size(); ++i) ASSERT_NEAR(out[i + lag], clip->samples[i], 1) << i;
+    for (size_t i = clip->samples.size() + lag; i < out.size(); ++i) ASSERT_EQ(out[i], 0) << i;
     EXPECT_FALSE(m.playing(id));
 
     // Twice the rate: an octave up, over in half the time.
@@ -70,7 +71,7 @@ TEST(Mixer, LevelChangesAndStopsGlideInsteadOfTicking) {
     m.release(id, 0.02f);
     auto stopped = run(m, 4096);
     EXPECT_LE(largestStep(stopped, 0, stopped.size()), sineStep + 2) << "the stop ticked";
-    const size_t fade = static_cast<size_t>(0.02 * AudioClip::kSampleRate);
+    const size_t fade = static_cast<size_t>(0.02 * AudioClip::kSampleRate) + Limiter::kLookahead;
     EXPECT_GT(std::abs(stopped[fade / 4]) + std::abs(stopped[fade / 4 + 25]), 1000) << "cut before fading";
     for (size_t i = fade + 2; i < stopped.size(); ++i) ASSERT_EQ(stopped[i], 0) << i;
     EXPECT_FALSE(m.playing(id));
@@ -91,6 +92,8 @@ TEST(Mixer, SeveralFullVoicesAtOnceNeverClipAndStayLoud) {
     for (int16_t s : out) top = std::max(top, std::abs(static_cast<int>(s)));
     EXPECT_LE(top, static_cast<int>(Mixer::kLimit * 32767) + 1);
     EXPECT_GT(top, static_cast<int>(0.8 * 32767)) << "the limiter ducked far more than it needed";
+    // It eases the gain down ahead of the pile-up instead of jumping: no step much past a lone voice's.
+    EXPECT_LE(largestStep(out, 0, out.size()), largestStep(clip->samples, 0, clip->samples.size()) * 2);
 
     // More voices than the mixer holds: the oldest is cut, the newest play.
     std::vector<Mixer::Id> ids;
