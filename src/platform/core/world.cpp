@@ -79,13 +79,17 @@ GameObject* World::find(std::string_view name) const {
     auto it = foundNames_.find(name);
     if (it == foundNames_.end()) it = foundNames_.emplace(std::string(name), FoundName{}).first;
     FoundName& found = it->second;
-    if (found.version == structureVersion_ &&
-        (!found.object || (found.object->activeInHierarchy_ && found.object->name == name)))
+    if (found.version == structureVersion_ && (!found.object || found.object->activeInHierarchy_))
         return found.object;
     found = {structureVersion_, nullptr};
     for (auto& o : objects_)
         if (o->activeInHierarchy_ && o->name == name) return found.object = o.get();
     return nullptr;
+}
+
+void World::renamed(std::string_view before, std::string_view after) {
+    for (std::string_view n : {before, after})
+        if (auto it = foundNames_.find(n); it != foundNames_.end()) it->second.version = 0;
 }
 
 GameObject* World::findWithTag(std::string_view tag) const {

@@ -158,6 +158,8 @@ class World {
     void flushDestroys();
     void componentAdded(Component& c);
     void activationChanged(GameObject& object);
+    // find() asks again for both names.
+    void renamed(std::string_view before, std::string_view after);
 
   private:
     // Services are looked up every step from everywhere: each type gets a small number, the index of
@@ -185,8 +187,8 @@ class World {
     const std::vector<void*>& typeList(std::type_index type, void* (*cast)(Component*)) const;
     void structureChanged() { ++structureVersion_; }
 
-    // find()'s answers, each good while no object is made or destroyed, none of that name is switched
-    // on or off, and the one found keeps its name.
+    // find()'s answers, each good while no object is made or destroyed and none of that name is switched
+    // on or off or renamed.
     struct FoundName {
         uint64_t version = 0;
         GameObject* object = nullptr;
