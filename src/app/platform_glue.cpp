@@ -28,6 +28,8 @@ std::optional<std::string> configurePlatformServices(Session& s) {
     w.service<AdServices>().setMode(o.noAds ? Mode::None : o.headless ? Mode::Fake : Mode::Window);
     if (!o.lang.empty() && !w.service<PlatformInfo>().overrideLanguage(o.lang))
         return "--lang: unknown language '" + o.lang + "'";
+    // The environment must not change a headless dump.
+    if (o.lang.empty() && o.headless) w.service<PlatformInfo>().overrideLanguage("English");
     return std::nullopt;
 }
 
