@@ -251,6 +251,26 @@ TEST(MenuSceneTest, AGermanDeviceIsAskedForConsentAndTheAnswerIsStored) {
     std::remove(prefs.c_str());
 }
 
+TEST(MenuSceneTest, WhileTheConsentCardIsUpOnlyItsButtonsAnswer) {
+    const std::vector<std::string> probe = {GM + "CharCustomize", GM + "Volume",
+                                            "Titre/Rating Canvas/Rate Popup.active",
+                                            "Gdp/Gdp Card.activeInHierarchy"};
+    std::string s = dump(2, probe);
+    s += tapTag(3, "Player1");  // lands on the card's text
+    s += tap(5, "Rate us");
+    s += tapTag(7, "son");
+    s += dump(9, probe);
+    s += tap(10, "AcceptGDPR");
+    s += tapTag(13, "Player1");
+    s += dump(16, probe);
+    Outcome r = drive(s, {"--lang", "German"});
+    ASSERT_EQ(r.process.exitCode, 0) << r.process.err;
+    EXPECT_EQ(r.at(9), r.at(2)) << "nothing under the card answered";
+    EXPECT_EQ(r.at(9)["Gdp/Gdp Card.activeInHierarchy"], true);
+    EXPECT_EQ(r.at(16)["Gdp/Gdp Card.activeInHierarchy"], false);
+    EXPECT_EQ(r.at(16)[GM + "CharCustomize"], true) << "the same tap works once the card is answered";
+}
+
 TEST(MenuSceneTest, AnEnglishDeviceIsNeverAsked) {
     Outcome r = drive(
         dump(5, {"Gdp/Gdp Card.activeInHierarchy", "PrivacyButton.active", "prefs:Eu", GM + "IsEuropean"}),

@@ -207,7 +207,7 @@ def rating_ui():
     ])
     card['children'][7]['active'] = False  # "Thanks" waits for a comment
     popup = img('Rate Popup', [0, 0], [0, 0], [0, 0], color=[0, 0, 0, 0.65], amin=[0, 0], amax=[1, 1],
-                active=False, children=[card])
+                active=False, comps=[{'type': 'ModalScope'}], children=[card])
     rate_us = img('Rate us', [1, 0], [-26, 26], [200, 64], 'menu/ui_button_gold', pivot=[1, 0],
                   comps=[click('BtOpenPopupRate'),
                          {'type': 'TextLabel', 'text': '\u2605 Rate us', 'fontSize': 28, 'color': '#3a2a00'}])
@@ -230,7 +230,7 @@ def consent_screen():
             'May they be chosen to match your interests?\n'
             'You can change your answer at any time\n'
             'with the privacy button of the title screen.')
-    return obj('Gdp', (0, 0), [spr('menu/dim', 40, 'UI')], [
+    return obj('Gdp', (0, 0), [spr('menu/dim', 40, 'UI'), {'type': 'ModalScope'}], [
         obj('Gdp Card', (0, -0.3), [spr('menu/consent_card', 41, 'UI')]),
         label('Gdp Title', 'Personalised adverts?', (0, 2.75), 64, '#ffffff', 42, 'UI'),
         label('Gdp Text', body, (0, 0.45), 34, '#c5cff5', 42, 'UI'),
