@@ -312,6 +312,7 @@ void World::frame(float realDeltaSeconds) {
     constexpr int kMaxStepsPerFrame = 8;  // beyond this the game slows down rather than spiralling
     time_.unscaledTime += realDeltaSeconds;
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->frameBegin();  // may grow
+    if (holder()) return heldFrame();
 
     float scaled = realDeltaSeconds * time_.timeScale;
     accumulator_ += scaled;
@@ -331,6 +332,21 @@ void World::frame(float realDeltaSeconds) {
     for (Behaviour* b : liveBehaviours())
         if (running(b)) b->lateUpdate();
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->frameEnd(scaled);  // may grow
+    flushDestroys();
+    ++time_.frameCount;
+    applyPendingLoad();
+}
+
+Service* World::holder() const {
+    for (Service* s : serviceOrder_)
+        if (s->holdsGame()) return s;
+    return nullptr;
+}
+
+// The game stands still under a full-screen service; only the services' own frame work goes on.
+void World::heldFrame() {
+    time_.deltaTime = 0;
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->frameEnd(0);
     flushDestroys();
     ++time_.frameCount;
     applyPendingLoad();

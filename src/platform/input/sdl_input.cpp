@@ -184,6 +184,9 @@ bool SdlInput::handle(const SDL_Event& e) {
         case SDL_CONTROLLERBUTTONUP:
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK || e.cbutton.button == SDL_CONTROLLER_BUTTON_B)
                 input_.setKey(Key::Back, e.type == SDL_CONTROLLERBUTTONDOWN);
+            else if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A ||
+                     e.cbutton.button == SDL_CONTROLLER_BUTTON_START)
+                input_.setKey(Key::Accept, e.type == SDL_CONTROLLERBUTTONDOWN);
             return true;
         default:
             return false;
