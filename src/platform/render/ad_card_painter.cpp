@@ -48,6 +48,24 @@ int centredLines(Painter& p, const std::vector<std::string>& lines, int px, floa
     return top;
 }
 
+// A stick fighter `size` pixels tall standing at `feet`, facing right (dir 1) or left (-1), sword up.
+void fighter(Painter& p, Vec2 feet, float size, float dir, Color body, Color blade) {
+    const Affine px;
+    const float w = size * 0.07f;
+    auto line = [&](Vec2 a, Vec2 b, float width, Color c) {
+        p.stroke({a, b}, {width, width}, {c, c}, false, px, false);
+    };
+    Vec2 hip = feet + Vec2{0, -size * 0.45f}, neck = feet + Vec2{0, -size * 0.8f};
+    Vec2 hand = neck + Vec2{dir * size * 0.3f, size * 0.1f};
+    line(feet + Vec2{-size * 0.16f, 0}, hip, w, body);
+    line(feet + Vec2{size * 0.16f, 0}, hip, w, body);
+    line(hip, neck, w, body);
+    line(neck, neck + Vec2{-dir * size * 0.22f, size * 0.2f}, w, body);
+    line(neck, hand, w, body);
+    line(hand, hand + Vec2{dir * size * 0.32f, -size * 0.42f}, w * 0.8f, blade);
+    p.circle(neck + Vec2{0, -size * 0.12f}, size * 0.11f, body, px);
+}
+
 std::string seconds(float s) {
     return std::to_string(static_cast<int>(std::ceil(std::max(0.0f, s) - 1e-3f)));
 }
@@ -83,8 +101,8 @@ void drawAdCard(World& world, Painter& painter) {
     y = centredLines(painter, {video ? "Reward video" : "Ragclash"}, titlePx, cx, y,
                      Color::from255(255, 214, 102));
     y += bodyPx;
-    centredLines(painter, wrapText(card.text, bodyPx, std::max(40, textWidth)), bodyPx, cx, y,
-                 Color::white());
+    y = centredLines(painter, wrapText(card.text, bodyPx, std::max(40, textWidth)), bodyPx, cx, y,
+                     Color::white());
 
     std::string footer = video ? "Reward in " + seconds(card.secondsLeft) + " s - closing now skips it"
                          : card.closable ? "Tap the cross or press Escape to close"
@@ -93,6 +111,17 @@ void drawAdCard(World& world, Painter& painter) {
     int footerTop = static_cast<int>(bottom - l.unit * 1.0f) -
                     static_cast<int>(footerLines.size()) * static_cast<int>(smallPx * 1.25f);
     centredLines(painter, footerLines, smallPx, cx, footerTop, Color::from255(200, 210, 235));
+
+    // Two fighters crossing swords in the room left between the tip and the footer.
+    const float room = static_cast<float>(footerTop) - (video ? l.unit * 1.2f : 0) - static_cast<float>(y);
+    if (room > l.unit * 2) {
+        float size = std::min(room * 0.75f, r.width * 0.3f);
+        float feet = static_cast<float>(y) + (room + size) / 2;
+        fighter(painter, {cx - size * 0.55f, feet}, size, 1, Color::from255(80, 200, 255),
+                Color::from255(230, 235, 245));
+        fighter(painter, {cx + size * 0.55f, feet}, size, -1, Color::from255(255, 90, 90),
+                Color::from255(230, 235, 245));
+    }
 
     if (video) {  // how much of the video is left, as a bar above the footer
         float frac =
