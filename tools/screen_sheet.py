@@ -27,15 +27,15 @@ def script(*actions):
 
 
 WINDOW = '<window>'
-HOUSE_GO = [{'at': 0, 'ads': {'house': True}}, {'at': 2, 'tap': {'tag': 'Player1'}}, {'at': 8, 'tap': 'Go'}]
+HOUSE_GO = [{'at': 0, 'ads': {'house': True}}, {'at': 2, 'tap': {'tag': 'Player1'}}, {'at': 50, 'tap': 'Go'}]
 # (name, extra arguments, script, step of the shot)
 SCREENS = [
-    ('title', ['--scene', 'Menu'], None, 5),
-    ('custom', ['--scene', 'Menu'], script({'at': 2, 'tap': {'tag': 'Player1'}}), 12),
+    ('title', ['--scene', 'Menu'], None, 60),  # past the fade-in
+    ('custom', ['--scene', 'Menu'], script({'at': 2, 'tap': {'tag': 'Player1'}}), 60),
     ('duel', ['--ai-vs-ai', '5,5', '--weapons', '1,1', '--arena', '3', '--health-bars', 'on'], None, 150),
-    ('consent', ['--scene', 'Menu', '--lang', 'German'], None, 5),
-    ('rating', ['--scene', 'Menu'], script({'at': 3, 'tap': 'Rate us'}), 8),
-    ('advert', ['--scene', 'Menu'], script(*HOUSE_GO), 9),
+    ('consent', ['--scene', 'Menu', '--lang', 'German'], None, 60),
+    ('rating', ['--scene', 'Menu'], script({'at': 3, 'tap': 'Rate us'}), 60),
+    ('advert', ['--scene', 'Menu'], script(*HOUSE_GO), 51),
     # Headless, a card holds the game at one step and is gone before the next, so the video, which no
     # menu button starts, is shot in a window under a virtual display, 1.5 s after it started.
     ('video', ['--scene', 'Menu', WINDOW],

@@ -123,6 +123,8 @@ def camera():
         {'type': 'SoundMusic', 'source': ref('Main Camera/Menu Music'), 'VolumexD': 3}])
     return obj('Main Camera', (0, 0, -10), [
         {'type': 'Camera', 'orthographicSize': 5, 'backgroundColor': '#0b0f22'},
+        # The menu is laid out for 16:9 at size 5: on other shapes the camera widens or grows to keep it all.
+        {'type': 'ViewFit', 'minWidth': 17.8, 'minHeight': 10},
         {'type': 'AudioSource', 'playOnAwake': False},
         {'type': 'Sound', 'source': ref('Main Camera')}], [music])
 
@@ -222,7 +224,8 @@ def rating_ui():
         'comment': ref(card_path + 'Comment'), 'btSubmit': ref(card_path + 'Submit'),
         'thanks': ref(card_path + 'Thanks')}])
     return obj('Rating Canvas', comps=[{'type': 'Canvas', 'sortingOrder': 20, 'referenceResolution': [1280, 720],
-                                        'matchWidthOrHeight': 1}], children=[rate_us, popup, controller])
+                                        'matchWidthOrHeight': 1, 'fitInside': True}],
+               children=[rate_us, popup, controller])
 
 
 def consent_screen():
