@@ -217,7 +217,8 @@ TEST(MenuSceneTest, TheHomeButtonReloadsTheHomeSceneNineStepsLaterKeepingTheChoi
 TEST(MenuSceneTest, AGermanDeviceIsAskedForConsentAndTheAnswerIsStored) {
     const std::string prefs = writeTempFile("menu_consent_prefs.json", "");
     std::remove(prefs.c_str());
-    std::string s = dump(2, {"Gdp/Gdp Card.activeInHierarchy", "prefs:Eu", "PrivacyButton.active"});
+    std::string s = dump(2, {"Gdp/Gdp Card.activeInHierarchy", "prefs:Eu", "PrivacyButton.active",
+                             "Gdp/Gdp Title:TextLabel.text", "Gdp/AcceptGDPR/Label:TextLabel.text"});
     s += tap(3, "AcceptGDPR");
     s += dump(6, {"Gdp/Gdp Card.activeInHierarchy", "prefs:Eu", "prefs:PersoAd", "PrivacyButton.active"});
     s += tap(7, "PrivacyButton");
@@ -227,6 +228,8 @@ TEST(MenuSceneTest, AGermanDeviceIsAskedForConsentAndTheAnswerIsStored) {
     Outcome r = drive(s, {"--lang", "German", "--prefs", prefs});
     ASSERT_EQ(r.process.exitCode, 0) << r.process.err;
     EXPECT_EQ(r.at(2)["Gdp/Gdp Card.activeInHierarchy"], true);
+    EXPECT_EQ(r.at(2)["Gdp/Gdp Title:TextLabel.text"], "Personalisierte Werbung?");
+    EXPECT_EQ(r.at(2)["Gdp/AcceptGDPR/Label:TextLabel.text"], "Ja, gern");
     EXPECT_TRUE(r.at(2)["prefs:Eu"].is_null());
     EXPECT_TRUE(r.at(2)["PrivacyButton.active"].is_null());
     EXPECT_EQ(r.at(6)["Gdp/Gdp Card.activeInHierarchy"], false);
