@@ -92,6 +92,7 @@ void endgame::endRound(Side winner, bool fromIntangiblePart) {
     round_end::showEndMessage(EndMessage.get());
     round_end::requestLimitedInterstitial(world());
     round_end::paintEndMessage(EndMessage.get(), world().find(winner == Side::Left ? "Tete" : "Tete (3)"));
+    round_end::wordEndMessage(EndMessage.get(), winner == Side::Left);
     STOP = true;
     round_end::freezeCompletely(rbjoueur1.get());
     round_end::freezeCompletely(rbjoueur2.get());
