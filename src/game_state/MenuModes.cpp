@@ -12,6 +12,7 @@
 #include "game_state/skip.h"
 #include "game_state/transitionInScene.h"
 #include "monetization/AdsManager.h"
+#include "platform/render/text_label.h"
 
 namespace rc {
 
@@ -144,6 +145,10 @@ void MenuModes::startFight(GameManager& gm) {
     World& world = gm.world();
     if (!displayedAccessoriesUnlocked(world)) {
         gm.playOnCamera(gm.wrongSound, 1);
+        for (GameObject* notice : lookup::objectsWith<TextLabel>(world, "Locked notice")) {
+            notice->setActive(false);  // shown again from the start
+            notice->setActive(true);
+        }
         return;
     }
     if (!idle(gm)) return;

@@ -163,7 +163,8 @@ TEST(MenuSceneTest, GoIsRefusedWithALockedAccessoryAndOtherwiseLoadsTheFightTwen
     std::string s = tapTag(2, "Player2");
     s += tap(6, "accessR-");  // accessory 28 is locked at first
     s += tap(20, "Go");
-    s += dump(22, {GM + "TransitionTimerFight", GM + "CharCustomize", "VerrouRouge.active", "scene"});
+    s += dump(22, {GM + "TransitionTimerFight", GM + "CharCustomize", "VerrouRouge.active", "scene",
+                   "Locked notice:TextLabel.text"});
     s += tap(24, "accessR+");
     s += set(26, GM + "GaucheVictory", 4);
     s += set(26, GM + "nombreParty", 2);
@@ -177,6 +178,8 @@ TEST(MenuSceneTest, GoIsRefusedWithALockedAccessoryAndOtherwiseLoadsTheFightTwen
     EXPECT_EQ(r.at(22)[GM + "TransitionTimerFight"], 0);
     EXPECT_EQ(r.at(22)[GM + "CharCustomize"], true);
     EXPECT_EQ(r.at(22)["VerrouRouge.active"], true) << "the padlock shows over the locked accessory";
+    EXPECT_THAT(r.at(22)["Locked notice:TextLabel.text"].get<std::string>(), HasSubstr("locked"))
+        << "and the screen says why FIGHT! refused";
     EXPECT_EQ(r.at(29)[GM + "TransitionTimerFight"], 30);
     EXPECT_EQ(r.at(29)[GM + "CharCustomize"], false);
     EXPECT_EQ(r.at(57)["scene"], "Menu");

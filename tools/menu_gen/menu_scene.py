@@ -376,6 +376,11 @@ def centre():
     kids.append(button('Weaponize', (0, -2.2), 'menu/button_chip', (3.2, 0.75), 'Reload menu', 26))
     kids.append(button('Go', (0, -3.6), 'menu/button_go', (3.6, 1.3), 'FIGHT!', 60,
                        extra={'components': [{'type': 'makeview'}]}))
+    # Why "FIGHT!" said no, for two seconds.
+    kids.append(obj('Locked notice', (0, -4.62), [
+        {'type': 'TextLabel', 'text': 'A chosen accessory is still locked: win rounds to unlock it',
+         'fontSize': 24, 'color': '#ffcc80', 'outlineColor': '#0b0f22', 'sortingOrder': 12},
+        {'type': 'DestroyInTime', 'timeToDesactive': 100}], active=False))
     return obj('Centre Go', (0, 0), [marker('MenuType')], kids, active=False)
 
 
