@@ -102,6 +102,7 @@ void GameManager::fixedUpdate() {
             if (world().prefs().getInt("Eu", 0) == 1 && TransitionTimerFight <= 0) ActivatePrivacyButton();
         } else if (ResetMenuScreen) {
             ResetMenuScreen = false;
+            MenuModes::reopenAfterReload(*this);
             MenuRefresh::run(*this);
         }
     }

@@ -277,6 +277,23 @@ TEST(MenuSceneTest, WhileTheConsentCardIsUpOnlyItsButtonsAnswer) {
     EXPECT_EQ(r.at(16)[GM + "CharCustomize"], true) << "the same tap works once the card is answered";
 }
 
+TEST(MenuSceneTest, ReloadMenuComesBackToTheCustomisationPanelsQuietly) {
+    std::string s = tapTag(2, "Player1");
+    s += tap(20, "Weaponize");
+    s += dump(21, {"log"});
+    s += dump(90, {"scene", GM + "CharCustomize", "Centre Go.activeInHierarchy",
+                   "Player Gauche.activeInHierarchy", "Bouton Selection.activeInHierarchy", "log"});
+    Outcome r = drive(s);
+    ASSERT_EQ(r.process.exitCode, 0) << r.process.err;
+    const json& after = r.at(90);
+    EXPECT_EQ(after["scene"], "Menu");
+    EXPECT_EQ(after[GM + "CharCustomize"], true);
+    EXPECT_EQ(after["Centre Go.activeInHierarchy"], true);
+    EXPECT_EQ(after["Player Gauche.activeInHierarchy"], true);
+    EXPECT_TRUE(after["Bouton Selection.activeInHierarchy"].is_null()) << "the title's buttons stay away";
+    for (auto& line : after["log"]) EXPECT_NE(line[0], "warning") << line[1];
+}
+
 TEST(MenuSceneTest, AnEnglishDeviceIsNeverAsked) {
     Outcome r = drive(
         dump(5, {"Gdp/Gdp Card.activeInHierarchy", "PrivacyButton.active", "prefs:Eu", GM + "IsEuropean"}),
