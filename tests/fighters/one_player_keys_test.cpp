@@ -1,29 +1,13 @@
 // One player against the computer steers the only pad with either key set, as the README promises.
 #include <gtest/gtest.h>
 
-#include "app/driver.h"
-#include "app/platform_glue.h"
 #include "fighters/PlayerDirection.h"
 #include "game_state/GameManager.h"
 #include "platform/input/input.h"
+#include "support/live_session.h"
 
 namespace rc::test {
 namespace {
-
-void frames(World& w, int n) {
-    for (int i = 0; i < n; ++i) w.frame(w.time().fixedDeltaTime);
-}
-
-void tap(World& w, GameObject* o) {
-    ASSERT_TRUE(o);
-    std::string error;
-    auto p = tapScreenPoint(w, *o, error);
-    ASSERT_TRUE(p) << error;
-    w.service<Input>().injectTouch(1, TouchPhase::Began, *p);
-    frames(w, 1);
-    w.service<Input>().injectTouch(1, TouchPhase::Ended, *p);
-    frames(w, 1);
-}
 
 TEST(OnePlayerKeys, WasdAndArrowsBothSteerThePlayersFighter) {
     for (Key right : {Key::D, Key::Right}) {
@@ -33,9 +17,9 @@ TEST(OnePlayerKeys, WasdAndArrowsBothSteerThePlayersFighter) {
         ASSERT_EQ(startSession(s), std::nullopt);
         World& w = *s.world;
         frames(w, 3);
-        tap(w, w.findWithTag("Player1"));
+        tapOn(w, w.findWithTag("Player1"));
         frames(w, 30);
-        tap(w, w.find("Go"));
+        tapOn(w, w.find("Go"));
         frames(w, 80);
         ASSERT_EQ(w.activeScene(), "duel");
         ASSERT_TRUE(GameManager::instance->OnePlayer);

@@ -2,8 +2,6 @@
 // screen lies on screen, and the fight's health bars and stick pads stay apart and on screen.
 #include <gtest/gtest.h>
 
-#include "app/driver.h"
-#include "app/platform_glue.h"
 #include "game_state/GameManager.h"
 #include "platform/input/input.h"
 #include "platform/input/stick_pad.h"
@@ -14,6 +12,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_label.h"
 #include "platform/render/ui_image.h"
+#include "support/live_session.h"
 
 namespace rc::test {
 namespace {
@@ -42,10 +41,6 @@ std::unique_ptr<Session> start(const Shape& shape, const char* scene) {
     return s;
 }
 
-void frames(World& w, int n) {
-    for (int i = 0; i < n; ++i) w.frame(w.time().fixedDeltaTime);
-}
-
 Rect onScreen(World& w, Vec2 min, Vec2 max) {
     Camera* cam = Camera::main(w);
     Vec2 a = cam->worldToScreenPoint(Vec3(min)).xy(), b = cam->worldToScreenPoint(Vec3(max)).xy();
@@ -66,12 +61,7 @@ TEST(ScreenShapes, EveryCustomisationControlAndLabelIsOnScreen) {
         auto s = start(shape, "Menu");
         World& w = *s->world;
         frames(w, 3);
-        std::string error;
-        auto p = tapScreenPoint(w, *w.findWithTag("Player1"), error);
-        ASSERT_TRUE(p) << error;
-        w.service<Input>().injectTouch(1, TouchPhase::Began, *p);
-        frames(w, 1);
-        w.service<Input>().injectTouch(1, TouchPhase::Ended, *p);
+        tapOn(w, w.findWithTag("Player1"));
         frames(w, 40);
         ASSERT_TRUE(GameManager::instance->CharCustomize) << shape.name;
         int controls = 0;

@@ -2,30 +2,12 @@
 // clear of the words above it, and the thank-you promises nothing the game does not do.
 #include <gtest/gtest.h>
 
-#include "app/driver.h"
-#include "app/platform_glue.h"
-#include "platform/input/input.h"
 #include "platform/render/text_label.h"
 #include "platform/render/ui_image.h"
+#include "support/live_session.h"
 
 namespace rc::test {
 namespace {
-
-void frames(World& w, int n) {
-    for (int i = 0; i < n; ++i) w.frame(w.time().fixedDeltaTime);
-}
-
-void tap(World& w, const char* name) {
-    GameObject* o = w.find(name);
-    ASSERT_TRUE(o) << name;
-    std::string error;
-    auto p = tapScreenPoint(w, *o, error);
-    ASSERT_TRUE(p) << error;
-    w.service<Input>().injectTouch(1, TouchPhase::Began, *p);
-    frames(w, 1);
-    w.service<Input>().injectTouch(1, TouchPhase::Ended, *p);
-    frames(w, 1);
-}
 
 bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
@@ -38,9 +20,9 @@ TEST(RatingForm, TheHintStaysInTheBoxUntilTypingAndTheThanksIsTrue) {
     ASSERT_EQ(startSession(s), std::nullopt);
     World& w = *s.world;
     frames(w, 3);
-    tap(w, "Rate us");
-    tap(w, "Star 2");
-    tap(w, "Rate Button");
+    tapOn(w, w.find("Rate us"));
+    tapOn(w, w.find("Star 2"));
+    tapOn(w, w.find("Rate Button"));
     GameObject* hint = w.find("Comment Hint");
     ASSERT_TRUE(hint) << "the hint shows while the box is empty";
     Rect hintRect = hint->get<UIImage>()->rect();
@@ -48,11 +30,11 @@ TEST(RatingForm, TheHintStaysInTheBoxUntilTypingAndTheThanksIsTrue) {
     Rect box = w.find("Comment")->get<UIImage>()->rect();
     EXPECT_TRUE(box.contains(hintRect.min()) && box.contains(hintRect.max()));
 
-    tap(w, "Comment");
+    tapOn(w, w.find("Comment"));
     w.service<Input>().injectText("More maps");
     frames(w, 1);
     EXPECT_EQ(w.find("Comment Hint"), nullptr) << "typing takes the hint away";
-    tap(w, "Submit");
+    tapOn(w, w.find("Submit"));
     GameObject* thanks = w.find("Thanks");
     ASSERT_TRUE(thanks);
     EXPECT_EQ(thanks->get<TextLabel>()->text.find("read"), std::string::npos);
