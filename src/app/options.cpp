@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <string_view>
 
 namespace rc {
@@ -58,6 +59,10 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o, bool&
     }
     if (steps >= 0) o.steps = steps;
     o.sceneGiven = app.count("--scene") > 0;
+    o.seedGiven = app.count("--seed") > 0;
+    // Headless keeps its fixed seed for reproducible dumps; a window run picks new "Random" choices.
+    if (!o.seedGiven && !o.headless)
+        o.seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     if (!size.empty()) {
         int w = 0, h = 0;
         char extra = 0;

@@ -71,7 +71,7 @@ void checkAds(const json& a) {
             need(v == "finished" || v == "skipped" || v == "failed",
                  "ads \"result\" is finished, skipped or failed");
         } else {
-            need(k == "interstitial" || k == "rewarded" || k == "second",
+            need(k == "interstitial" || k == "rewarded" || k == "second" || k == "house",
                  "unknown ads setting \"" + k + "\"");
             need(v.is_boolean(), "ads \"" + k + "\" must be true or false");
         }

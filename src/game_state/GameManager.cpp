@@ -6,6 +6,7 @@
 #include "game_state/SceneLookup.h"
 #include "monetization/ConsentCheck.h"
 #include "platform/input/input.h"
+#include "platform/input/modal_scope.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/prefs/preferences.h"
@@ -68,8 +69,9 @@ void GameManager::checkTouch(Vec3 pos) {
     Camera* cam = Camera::main(world());
     if (!cam) return;  // no main camera in this scene: nothing can be under the finger
     Vec3 p = cam->screenToWorldPoint(pos);
-    Collider2D* hit = world().service<PhysicsWorld>().overlapPoint({p.x, p.y});
-    if (hit) touched(hit->gameObject());
+    // Under a dialog only its own buttons answer, whichever collider was enabled first.
+    for (Collider2D* hit : world().service<PhysicsWorld>().overlapPointAll({p.x, p.y}))
+        if (ModalScope::admits(world(), hit->gameObject())) return touched(hit->gameObject());
 }
 
 void GameManager::touched(GameObject& hit) { MenuButtons::apply(*this, hit); }
@@ -100,6 +102,7 @@ void GameManager::fixedUpdate() {
             if (world().prefs().getInt("Eu", 0) == 1 && TransitionTimerFight <= 0) ActivatePrivacyButton();
         } else if (ResetMenuScreen) {
             ResetMenuScreen = false;
+            MenuModes::reopenAfterReload(*this);
             MenuRefresh::run(*this);
         }
     }

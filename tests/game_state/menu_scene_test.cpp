@@ -177,7 +177,8 @@ TEST(MenuSceneTest, GoIsRefusedWithALockedAccessoryAndOtherwiseLoadsTheFightTwen
     std::string s = tapTag(2, "Player2");
     s += tap(6, "accessR-");  // accessory 28 is locked at first
     s += tap(20, "Go");
-    s += dump(22, {GM + "TransitionTimerFight", GM + "CharCustomize", "VerrouRouge.active", "scene"});
+    s += dump(22, {GM + "TransitionTimerFight", GM + "CharCustomize", "VerrouRouge.active", "scene",
+                   "Locked notice:TextLabel.text"});
     s += tap(24, "accessR+");
     s += set(26, GM + "GaucheVictory", 4);
     s += set(26, GM + "nombreParty", 2);
@@ -191,6 +192,8 @@ TEST(MenuSceneTest, GoIsRefusedWithALockedAccessoryAndOtherwiseLoadsTheFightTwen
     EXPECT_EQ(r.at(22)[GM + "TransitionTimerFight"], 0);
     EXPECT_EQ(r.at(22)[GM + "CharCustomize"], true);
     EXPECT_EQ(r.at(22)["VerrouRouge.active"], true) << "the padlock shows over the locked accessory";
+    EXPECT_THAT(r.at(22)["Locked notice:TextLabel.text"].get<std::string>(), HasSubstr("locked"))
+        << "and the screen says why FIGHT! refused";
     EXPECT_EQ(r.at(29)[GM + "TransitionTimerFight"], 30);
     EXPECT_EQ(r.at(29)[GM + "CharCustomize"], false);
     EXPECT_EQ(r.at(57)["scene"], "Menu");
@@ -231,7 +234,8 @@ TEST(MenuSceneTest, TheHomeButtonReloadsTheHomeSceneNineStepsLaterKeepingTheChoi
 TEST(MenuSceneTest, AGermanDeviceIsAskedForConsentAndTheAnswerIsStored) {
     const std::string prefs = writeTempFile("menu_consent_prefs.json", "");
     std::remove(prefs.c_str());
-    std::string s = dump(2, {"Gdp/Gdp Card.activeInHierarchy", "prefs:Eu", "PrivacyButton.active"});
+    std::string s = dump(2, {"Gdp/Gdp Card.activeInHierarchy", "prefs:Eu", "PrivacyButton.active",
+                             "Gdp/Gdp Title:TextLabel.text", "Gdp/AcceptGDPR/Label:TextLabel.text"});
     s += tap(3, "AcceptGDPR");
     s += dump(6, {"Gdp/Gdp Card.activeInHierarchy", "prefs:Eu", "prefs:PersoAd", "PrivacyButton.active"});
     s += tap(7, "PrivacyButton");
@@ -241,6 +245,8 @@ TEST(MenuSceneTest, AGermanDeviceIsAskedForConsentAndTheAnswerIsStored) {
     Outcome r = drive(s, {"--lang", "German", "--prefs", prefs});
     ASSERT_EQ(r.process.exitCode, 0) << r.process.err;
     EXPECT_EQ(r.at(2)["Gdp/Gdp Card.activeInHierarchy"], true);
+    EXPECT_EQ(r.at(2)["Gdp/Gdp Title:TextLabel.text"], "Personalisierte Werbung?");
+    EXPECT_EQ(r.at(2)["Gdp/AcceptGDPR/Label:TextLabel.text"], "Ja, gern");
     EXPECT_TRUE(r.at(2)["prefs:Eu"].is_null());
     EXPECT_TRUE(r.at(2)["PrivacyButton.active"].is_null());
     EXPECT_EQ(r.at(6)["Gdp/Gdp Card.activeInHierarchy"], false);
@@ -263,6 +269,43 @@ TEST(MenuSceneTest, AGermanDeviceIsAskedForConsentAndTheAnswerIsStored) {
     EXPECT_EQ(again.at(3)["Gdp/Gdp Card.activeInHierarchy"], false);
     EXPECT_EQ(again.at(3)["PrivacyButton.active"], true);
     std::remove(prefs.c_str());
+}
+
+TEST(MenuSceneTest, WhileTheConsentCardIsUpOnlyItsButtonsAnswer) {
+    const std::vector<std::string> probe = {GM + "CharCustomize", GM + "Volume",
+                                            "Titre/Rating Canvas/Rate Popup.active",
+                                            "Gdp/Gdp Card.activeInHierarchy"};
+    std::string s = dump(2, probe);
+    s += tapTag(3, "Player1");  // lands on the card's text
+    s += tap(5, "Rate us");
+    s += tapTag(7, "son");
+    s += dump(9, probe);
+    s += tap(10, "AcceptGDPR");
+    s += tapTag(13, "Player1");
+    s += dump(16, probe);
+    Outcome r = drive(s, {"--lang", "German"});
+    ASSERT_EQ(r.process.exitCode, 0) << r.process.err;
+    EXPECT_EQ(r.at(9), r.at(2)) << "nothing under the card answered";
+    EXPECT_EQ(r.at(9)["Gdp/Gdp Card.activeInHierarchy"], true);
+    EXPECT_EQ(r.at(16)["Gdp/Gdp Card.activeInHierarchy"], false);
+    EXPECT_EQ(r.at(16)[GM + "CharCustomize"], true) << "the same tap works once the card is answered";
+}
+
+TEST(MenuSceneTest, ReloadMenuComesBackToTheCustomisationPanelsQuietly) {
+    std::string s = tapTag(2, "Player1");
+    s += tap(20, "Weaponize");
+    s += dump(21, {"log"});
+    s += dump(90, {"scene", GM + "CharCustomize", "Centre Go.activeInHierarchy",
+                   "Player Gauche.activeInHierarchy", "Bouton Selection.activeInHierarchy", "log"});
+    Outcome r = drive(s);
+    ASSERT_EQ(r.process.exitCode, 0) << r.process.err;
+    const json& after = r.at(90);
+    EXPECT_EQ(after["scene"], "Menu");
+    EXPECT_EQ(after[GM + "CharCustomize"], true);
+    EXPECT_EQ(after["Centre Go.activeInHierarchy"], true);
+    EXPECT_EQ(after["Player Gauche.activeInHierarchy"], true);
+    EXPECT_TRUE(after["Bouton Selection.activeInHierarchy"].is_null()) << "the title's buttons stay away";
+    for (auto& line : after["log"]) EXPECT_NE(line[0], "warning") << line[1];
 }
 
 TEST(MenuSceneTest, AnEnglishDeviceIsNeverAsked) {

@@ -123,6 +123,20 @@ TEST_F(LifecycleTest, FindFollowsObjectsComingGoingAndSwitching) {
     EXPECT_EQ(world->find("Other"), a);
 }
 
+// The answer after a rename must not depend on what was asked before it.
+TEST_F(LifecycleTest, FindAfterARenameIgnoresEarlierLookups) {
+    GameObject* first = world->createObject("First");
+    GameObject* later = world->createObject("Target");
+    EXPECT_EQ(world->find("Target"), later);
+    EXPECT_EQ(world->find("Missing"), nullptr);
+    first->name = "Target";
+    EXPECT_EQ(world->find("Target"), first) << "renamed onto a name a later object holds";
+    later->name = "Missing";
+    EXPECT_EQ(world->find("Missing"), later) << "renamed onto a remembered miss";
+    later->name = std::string(later->name.str());  // the same name: nothing changes
+    EXPECT_EQ(world->find("Missing"), later);
+}
+
 TEST_F(LifecycleTest, EnumerationFollowsObjectsAndComponentsComingAndGoing) {
     auto labels = [&] {
         std::string out;
