@@ -58,13 +58,14 @@ TEST_F(MenuButtonsTest, StepButtonsWrapAroundTheirRanges) {
     auto skB = [](GameManager& g) -> int& { return g.player1Skin; };
     auto skR = [](GameManager& g) -> int& { return g.player2Skin; };
     for (const Wrap& c : {
-             Wrap{"AiLevel", ai, 9, 1},      Wrap{"AiLevel", ai, 0, 1},      Wrap{"AiLevel", ai, 4, 5},
-             Wrap{"AiLevel", ai, 12, 1},     Wrap{"map+", arena, 31, 0},     Wrap{"map+", arena, 21, 22},
-             Wrap{"map-", arena, 0, 31},     Wrap{"map-", arena, 22, 21},    Wrap{"accessB+", accB, 28, 0},
-             Wrap{"accessB-", accB, 0, 28},  Wrap{"accessR+", accR, 27, 28}, Wrap{"accessR-", accR, 0, 28},
-             Wrap{"WeaponBlue+", wB, 30, 0}, Wrap{"WeaponBlue-", wB, 0, 30}, Wrap{"WeaponRed+", wR, 30, 0},
-             Wrap{"WeaponRed-", wR, 1, 0},   Wrap{"skinB+", skB, 14, 0},     Wrap{"skinB-", skB, 0, 14},
-             Wrap{"skinY+", skR, 14, 0},     Wrap{"skinY-", skR, 0, 14},     Wrap{"skinB+", skB, 20, 0},
+             Wrap{"AiLevel", ai, 9, 1},      Wrap{"AiLevel", ai, 0, 1},     Wrap{"AiLevel", ai, 4, 5},
+             Wrap{"AiLevel", ai, 12, 1},     Wrap{"map+", arena, 31, 0},    Wrap{"map+", arena, 21, 22},
+             Wrap{"map+", arena, 30, 31},    Wrap{"map-", arena, 31, 30},   Wrap{"map-", arena, 0, 31},
+             Wrap{"map-", arena, 22, 21},    Wrap{"accessB+", accB, 28, 0}, Wrap{"accessB-", accB, 0, 28},
+             Wrap{"accessR+", accR, 27, 28}, Wrap{"accessR-", accR, 0, 28}, Wrap{"WeaponBlue+", wB, 30, 0},
+             Wrap{"WeaponBlue-", wB, 0, 30}, Wrap{"WeaponRed+", wR, 30, 0}, Wrap{"WeaponRed-", wR, 1, 0},
+             Wrap{"skinB+", skB, 14, 0},     Wrap{"skinB-", skB, 0, 14},    Wrap{"skinY+", skR, 14, 0},
+             Wrap{"skinY-", skR, 0, 14},     Wrap{"skinB+", skB, 20, 0},
          }) {
         SetUp();
         c.field(gm()) = c.from;
