@@ -349,15 +349,17 @@ void Preferences::keepTheRest(const std::vector<std::string>& dropped) {
     std::string list;
     for (const auto& d : dropped) list += (list.empty() ? "" : "; ") + d;
     std::string where;
+    bool rewrite = false;
     if (!memoryOnly_) {
         // A second name keeps the original bytes while the file itself is rewritten without them.
         int err = 0;
         const std::string copy = setAside(target_, true, err);
-        where = copy.empty() ? "; could not keep a copy of the original: " + errnoText(err)
-                             : "; the original is kept as " + inQuotes(copy);
+        rewrite = !copy.empty();
+        where = rewrite ? "; the original is kept as " + inQuotes(copy)
+                        : "; could not keep a copy of the original: " + errnoText(err);
     }
     warn("preferences file " + inQuotes(path_) + ": dropped " + list + "; kept the other entries" + where);
-    if (!memoryOnly_) save();
+    if (rewrite) save();
 }
 
 std::string Preferences::encode() const {
