@@ -1,5 +1,7 @@
 #include "game_state/GameManager.h"
 
+#include <fmt/format.h>
+
 #include "game_state/MenuButtons.h"
 #include "game_state/MenuModes.h"
 #include "game_state/MenuRefresh.h"
@@ -26,6 +28,13 @@ void GameManager::awake() {
     isRate = false;
     Preferences& prefs = world().prefs();
     SkinNumber = prefs.getInt("skin", 1);
+    // The first accessory is always owned; a mask without it, or negative, is no mask any unlock can
+    // grow from.
+    if (SkinNumber < 0 || (SkinNumber & 1) == 0) {
+        world().log().warning(
+            fmt::format("The stored accessory mask {} is impossible; treating it as absent", SkinNumber));
+        SkinNumber = 1;
+    }
     if (SkinNumber == 1) {
         ScoreSurvival = prefs.getFloat("HighScore", 0);
         if (ScoreSurvival > kVeteranScore)

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "game_state/menu_fixture.h"
 #include "monetization/ConsentCheck.h"
 #include "monetization/consent_texts.h"
@@ -33,12 +35,16 @@ class ConsentTest : public MenuTest {
 };
 
 TEST_F(ConsentTest, TheListedLanguagesCountAsEuropean) {
-    for (SystemLanguage l : {SystemLanguage::French, SystemLanguage::German, SystemLanguage::SerboCroatian,
-                             SystemLanguage::Czech, SystemLanguage::Catalan, SystemLanguage::Swedish})
-        EXPECT_TRUE(ConsentCheck::isEuropean(l)) << languageName(l);
-    for (SystemLanguage l : {SystemLanguage::English, SystemLanguage::Icelandic, SystemLanguage::Norwegian,
-                             SystemLanguage::Russian, SystemLanguage::Unknown})
-        EXPECT_FALSE(ConsentCheck::isEuropean(l)) << languageName(l);
+    const std::set<std::string> european = {
+        "French",   "Italian",   "Greek",     "Dutch",   "Danish",        "Finnish", "Bulgarian",  "Catalan",
+        "Estonian", "German",    "Hungarian", "Latvian", "Lithuanian",    "Polish",  "Portuguese", "Romanian",
+        "Slovak",   "Slovenian", "Spanish",   "Swedish", "SerboCroatian", "Czech"};
+    ASSERT_EQ(european.size(), 22u);
+    // Every language the platform knows, English, Icelandic and Norwegian among them.
+    for (int i = 0; i <= static_cast<int>(SystemLanguage::Unknown); ++i) {
+        const auto l = static_cast<SystemLanguage>(i);
+        EXPECT_EQ(ConsentCheck::isEuropean(l), european.count(languageName(l)) == 1) << languageName(l);
+    }
 }
 
 // Every language that is asked gets the card in its own words, each label no wider than the English.

@@ -11,6 +11,7 @@
 
 #include "platform/audio/sound_file.h"
 #include "platform/audio/synth.h"
+#include "platform/core/json_guard.h"
 
 namespace rc {
 
@@ -90,7 +91,7 @@ std::shared_ptr<const AudioClip> loadAudioClip(const std::string& contentDir, co
 
     nlohmann::json params;
     try {
-        params = nlohmann::json::parse(text.str());
+        params = parseBoundedJson(text.str());
     } catch (const nlohmann::json::exception& e) {  // syntax errors, and numbers too large to read
         error = fmt::format("{}: (root): not valid JSON: {}", file, e.what());
         return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 // Components attach to scene objects. Behaviours (the game's classes) are components with hooks.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,9 @@ class Component : public Identity {
     virtual bool invokeMethod(std::string_view) { return false; }
     // Called after the loader, a clone or the driver wrote fields, so derived state can follow.
     virtual void onFieldsChanged() {}
+    // What in the fields just written from content or a script is beyond what the component can work
+    // with; the loader and the driver refuse such values.
+    virtual std::optional<std::string> fieldProblem() const { return std::nullopt; }
 
     // Lifecycle, in the order the world calls them.
     virtual void awake() {}

@@ -66,10 +66,13 @@ TEST_F(LifecycleTest, DestroyIsDeferredAndHandlesReadEmptyAfterwards) {
     EXPECT_THAT(hookLog(), ElementsAre("r:disable", "r:destroy"));
     EXPECT_EQ(world->find("Child"), nullptr);
 
-    // A new object may reuse the slot; the old handle must still read empty.
+    // New objects may reuse the slots; the old handles must still read empty.
     GameObject* again = world->createObject("Again");
+    GameObject* andAgain = world->createObject("And again");
     EXPECT_FALSE(hRoot);
+    EXPECT_FALSE(hChild);
     EXPECT_EQ(Handle<GameObject>(again).get(), again);
+    EXPECT_EQ(Handle<GameObject>(andAgain).get(), andAgain);
 }
 
 TEST_F(LifecycleTest, DestroyingFromAStepHookLeavesOtherBehavioursRunning) {
