@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Balance report from headless computer duels, run in parallel processes.
 
-    tools/balance.py EXE [--jobs N] [--rounds N] [--levels 1,3,5,7,9] [--arenas 0,8,16,24]
-                         [--level-weapons 1,1] [--max-round 180] [--out DIR] [--sample]
+    tools/balance.py EXE [--jobs N] [--rounds N] [--levels 1,3,5,7,9] [--arenas 0,8,16,24|all]
+                         [--level-weapons 1,1] [--max-round 180] [--out DIR] [--only WHICH] [--sample]
 
 1. The level matrix: every pair of levels, left against right, with --level-weapons, arenas in turn.
 2. The weapon matrix: every built weapon against every built weapon at level 9 against 9 on each of
@@ -12,7 +12,8 @@
 For each pairing: left wins with a 95 % Wilson interval, round lengths, stalemates (a round still
 going after --max-round seconds of game time; the run then restarts on the next seed). Pairings whose
 left share lies outside 25-75 % are flagged. Both matrices are drawn as PNG heat maps in --out.
---sample is the smoke run of `make test`: two levels, one round a cell, short rounds.
+--only arenas instead plays each arena at levels 1, 5 and 9 on both sides and flags arenas whose left
+share lies outside 40-60 %. --sample is the smoke run of `make test`: two levels, one round a cell.
 """
 import argparse, json, math, os, statistics, struct, subprocess, sys, tempfile, zlib
 from concurrent.futures import ThreadPoolExecutor
@@ -94,11 +95,11 @@ class Cell:
         return (max(0.0, mid - half), min(1.0, mid + half))
 
 
-def play(exe, pairings, rounds, arenas, jobs, max_round, per_run):
-    """pairings: {key: (levels, weapons)}; each runs `rounds` rounds spread over the arenas and over
-    runs of `per_run` rounds. Returns {key: Cell}."""
+def play(exe, pairings, rounds, jobs, max_round, per_run):
+    """pairings: {key: (levels, weapons, arenas)}; each runs `rounds` rounds spread over its arenas and
+    over runs of `per_run` rounds. Returns {key: Cell}."""
     tasks = []
-    for key, (levels, weapons) in pairings.items():
+    for key, (levels, weapons, arenas) in pairings.items():
         for i, arena in enumerate(arenas):
             share = rounds // len(arenas) + (1 if i < rounds % len(arenas) else 0)
             seed = 1
@@ -126,12 +127,12 @@ def play(exe, pairings, rounds, arenas, jobs, max_round, per_run):
 
 # ---------------------------------------------------------------- the report
 
-def describe(name, cell):
+def describe(name, cell, band=(0.25, 0.75)):
     lo, hi = cell.interval()
     lengths = sorted(cell.lengths) or [0]
     flag = ''
-    if cell.rounds and not 0.25 <= cell.share() <= 0.75:
-        flag = '  OUTSIDE 25-75 %'
+    if cell.rounds and not band[0] <= cell.share() <= band[1]:
+        flag = '  OUTSIDE %d-%d %%' % (100 * band[0], 100 * band[1])
     return ('%-14s left %5.1f %% [%5.1f, %5.1f] of %4d rounds; length s median %6.1f max %6.1f; stalemates %d%s'
             % (name, 100 * cell.share() if cell.rounds else float('nan'), 100 * lo, 100 * hi, cell.rounds,
                statistics.median(lengths), lengths[-1], cell.stalemates, flag))
@@ -210,41 +211,61 @@ def matrix_report(title, labels, cells, key, out, name):
     return flagged
 
 
+def arena_table(o, arenas):
+    """Is any arena unfair to a side, or slow to end? Each arena at equal levels on both sides."""
+    same = (1, 5, 9)
+    pairings = {(n, l): ('%d,%d' % (l, l), o.level_weapons, [n]) for n in arenas for l in same}
+    print('balance: arenas %s at levels %s, weapons %s, %d rounds each, %d processes at a time'
+          % (o.arenas, same, o.level_weapons, o.rounds, o.jobs), flush=True)
+    cells = play(o.exe, pairings, o.rounds, o.jobs, o.max_round, o.per_run)
+    unfair = 0
+    for n in arenas:
+        for l in same:
+            c = cells[(n, l)]
+            unfair += 1 if c.rounds and not 0.40 <= c.share() <= 0.60 else 0
+            print('  ' + describe('arena %d, %d-%d' % (n, l, l), c, (0.40, 0.60)), flush=True)
+    print('balance: %d arena-level pairs outside 40-60 %%, %d stalemates, longest round %.1f s'
+          % (unfair, sum(c.stalemates for c in cells.values()), max([0.0] + [x for c in cells.values() for x in c.lengths])))
+
+
 def main():
     a = argparse.ArgumentParser(description='Win rates of computer duels by level and by weapon.')
     a.add_argument('exe')
     a.add_argument('--jobs', type=int, default=os.cpu_count() or 1)
     a.add_argument('--rounds', type=int, default=100, help='rounds per pairing')
     a.add_argument('--levels', default='1,3,5,7,9')
-    a.add_argument('--arenas', default='0,8,16,24')
+    a.add_argument('--arenas', default='0,8,16,24', help='"all": every arena index but 21, the random draw')
     a.add_argument('--level-weapons', default='1,1')
     a.add_argument('--max-round', type=float, default=180, help='seconds of game time before a stalemate')
     a.add_argument('--per-run', type=int, default=10, help='rounds per process before it restarts')
     a.add_argument('--out', default='build/balance')
-    a.add_argument('--only', choices=['levels', 'weapons'], help='one of the two matrices')
+    a.add_argument('--only', choices=['levels', 'weapons', 'arenas'],
+                   help='one report: a matrix, or the arena table (each arena at levels 1, 5 and 9 on both sides)')
     a.add_argument('--sample', action='store_true', help='a tiny run that only shows the report works')
     o = a.parse_args()
     if o.sample:
         o.levels, o.arenas, o.rounds, o.max_round, o.per_run = '1,9', '0', 1, 30, 1
     try:
         levels = [int(x) for x in o.levels.split(',')]
-        arenas = [int(x) for x in o.arenas.split(',')]
+        arenas = [n for n in range(32) if n != 21] if o.arenas == 'all' else [int(x) for x in o.arenas.split(',')]
     except ValueError:
         sys.exit('balance: --levels and --arenas take whole numbers separated by commas')
     if not os.access(o.exe, os.X_OK):
         sys.exit('balance: %s is not an executable' % o.exe)
     os.makedirs(o.out, exist_ok=True)
 
+    if o.only == 'arenas':
+        return arena_table(o, arenas)
     if o.only == 'weapons':
         levels = []
-    pairings = {('L', a, b): ('%d,%d' % (a, b), o.level_weapons) for a in levels for b in levels}
+    pairings = {('L', a, b): ('%d,%d' % (a, b), o.level_weapons, arenas) for a in levels for b in levels}
     weapons = [] if o.only == 'levels' else built_weapons(o.exe)
     if o.sample:
         weapons = weapons[:2]
-    pairings.update({('W', a, b): ('9,9', '%d,%d' % (a, b)) for a in weapons for b in weapons})
+    pairings.update({('W', a, b): ('9,9', '%d,%d' % (a, b), arenas) for a in weapons for b in weapons})
     print('balance: %d pairings, %d rounds each, arenas %s, %d processes at a time; built weapons %s'
           % (len(pairings), o.rounds, o.arenas, o.jobs, weapons), flush=True)
-    cells = play(o.exe, pairings, o.rounds, arenas, o.jobs, o.max_round, o.per_run)
+    cells = play(o.exe, pairings, o.rounds, o.jobs, o.max_round, o.per_run)
 
     flagged = 0
     if levels:
