@@ -48,12 +48,21 @@ def built_weapons(exe):
 def duel(exe, levels, weapons, arena, seed, rounds, max_round):
     """Plays up to `rounds` rounds in one process. Returns (ends, stalled): ends are (seconds, winner)
     and stalled is True when the run stopped on a round longer than max_round."""
-    cmd = [exe, '--headless', '--seed', str(seed), '--ai-vs-ai', levels, '--weapons', weapons, '--no-ads',
-           '--arena', str(arena), '--health-bars', 'off']
+    cmd = [exe, '--headless', '--seed', str(seed), '--weapons', weapons, '--no-ads', '--arena', str(arena),
+           '--health-bars', 'off']
+    actions = []
+    if levels.startswith('idle,'):  # one player who never touches the stick, against the computer
+        cmd += ['--scene', 'duel']
+        actions = [{'at': 0, 'set': {'path': 'GameManager:GameManager.OnePlayer', 'value': True}},
+                   {'at': 0, 'set': {'path': 'GameManager:GameManager.AiLevel', 'value': int(levels[5:])}}]
+    else:
+        cmd += ['--ai-vs-ai', levels]
     ends, state = [], {'score': (0, 0), 'start': 0, 'stalled': False}
 
     def on_dump(at, v):
         score = (v.get(COUNTERS[0]) or 0, v.get(COUNTERS[1]) or 0)
+        if state['stalled']:
+            return  # the stalled round is counted as a stalemate only
         if score != state['score']:
             ends.append(((at - state['start']) * STEP, 'left' if score[0] > state['score'][0] else 'right'))
             state['score'] = score
@@ -62,7 +71,7 @@ def duel(exe, levels, weapons, arena, seed, rounds, max_round):
             state['stalled'] = True
 
     max_steps = int(rounds * (max_round / STEP + 400))
-    err = follow(cmd, COUNTERS, EVERY, max_steps, on_dump, lambda: len(ends) >= rounds or state['stalled'])
+    err = follow(cmd, COUNTERS, EVERY, max_steps, on_dump, lambda: len(ends) >= rounds or state['stalled'], actions)
     errors = [l for l in err.splitlines() if '[error]' in l]
     return ends[:rounds], state['stalled'] or len(ends) < rounds, errors
 
@@ -228,6 +237,15 @@ def arena_table(o, arenas):
           % (unfair, sum(c.stalemates for c in cells.values()), max([0.0] + [x for c in cells.values() for x in c.lengths])))
 
 
+def idle_table(o, levels, arenas):
+    """How often the computer loses to a fighter nobody steers (the left one)."""
+    pairings = {l: ('idle,%d' % l, o.level_weapons, arenas) for l in levels}
+    cells = play(o.exe, pairings, o.rounds, o.jobs, o.max_round, o.per_run)
+    print('== an idle left player against the computer, weapons %s' % o.level_weapons)
+    for l in levels:
+        print('  ' + describe('idle vs %d' % l, cells[l], (0.0, 0.05)))
+
+
 def main():
     a = argparse.ArgumentParser(description='Win rates of computer duels by level and by weapon.')
     a.add_argument('exe')
@@ -239,8 +257,9 @@ def main():
     a.add_argument('--max-round', type=float, default=180, help='seconds of game time before a stalemate')
     a.add_argument('--per-run', type=int, default=10, help='rounds per process before it restarts')
     a.add_argument('--out', default='build/balance')
-    a.add_argument('--only', choices=['levels', 'weapons', 'arenas'],
-                   help='one report: a matrix, or the arena table (each arena at levels 1, 5 and 9 on both sides)')
+    a.add_argument('--only', choices=['levels', 'weapons', 'arenas', 'idle'],
+                   help='one report: a matrix, the arena table (each arena at levels 1, 5 and 9 on both sides) '
+                        'or the idle table (a player who never touches the stick against each level)')
     a.add_argument('--sample', action='store_true', help='a tiny run that only shows the report works')
     o = a.parse_args()
     if o.sample:
@@ -256,6 +275,8 @@ def main():
 
     if o.only == 'arenas':
         return arena_table(o, arenas)
+    if o.only == 'idle':
+        return idle_table(o, levels, arenas)
     if o.only == 'weapons':
         levels = []
     pairings = {('L', a, b): ('%d,%d' % (a, b), o.level_weapons, arenas) for a in levels for b in levels}
