@@ -45,11 +45,14 @@ def built_weapons(exe):
     return built
 
 
+HEALTH_BARS = 'off'  # the menu's default
+
+
 def duel(exe, levels, weapons, arena, seed, rounds, max_round):
     """Plays up to `rounds` rounds in one process. Returns (ends, stalled): ends are (seconds, winner)
     and stalled is True when the run stopped on a round longer than max_round."""
     cmd = [exe, '--headless', '--seed', str(seed), '--weapons', weapons, '--no-ads', '--arena', str(arena),
-           '--health-bars', 'off']
+           '--health-bars', HEALTH_BARS]
     actions = []
     if levels.startswith('idle,'):  # one player who never touches the stick, against the computer
         cmd += ['--scene', 'duel']
@@ -260,8 +263,11 @@ def main():
     a.add_argument('--only', choices=['levels', 'weapons', 'arenas', 'idle'],
                    help='one report: a matrix, the arena table (each arena at levels 1, 5 and 9 on both sides) '
                         'or the idle table (a player who never touches the stick against each level)')
+    a.add_argument('--health-bars', choices=['on', 'off'], default='off', help='the menu option; off by default')
     a.add_argument('--sample', action='store_true', help='a tiny run that only shows the report works')
     o = a.parse_args()
+    global HEALTH_BARS
+    HEALTH_BARS = o.health_bars
     if o.sample:
         o.levels, o.arenas, o.rounds, o.max_round, o.per_run = '1,9', '0', 1, 30, 1
     try:
