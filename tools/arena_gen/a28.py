@@ -36,8 +36,8 @@ def map28():
         sx = -1 if k % 2 == 0 else 1
         x0, x1 = sorted((sx * 14, sx * 6.5))
         block(a, 'Etage', x0, y - 0.5, x1, y, steel, deco=floor_deco, layer=16 if k % 3 == 0 else 10)
-    # lifts in the middle
-    for x, phase in ((-2.6, 0), (2.6, 240)):
+    # lifts in the middle, moving together: one rising before the other pushed the fights to one side
+    for x, phase in ((-2.6, 0), (2.6, 0)):
         lift = block(a, 'Ascenseur', -1.4, -0.2, 1.4, 0.2, '#e8c23a', edge='#f4da6a')
         lift['position'] = [x, 1.0]
         mover(a, lift, (0, 3.0), 400, (0, -3.0), 400, 60 + phase)
@@ -51,7 +51,7 @@ def map28():
     rail = Sprite().rect(-14, 3.4, 14, 3.6, '#3a3e48')
     a.scenery('saw_rail', rail, 4, 'Arena')
     for sx in (-1, 1):
-        sweeper = obj('Balayeuse', (sx * 12.8, 3.0), [sprite_comp(a.sprite('sweeper', Sprite().rect(-0.5, 0.2, 0.5, 0.7, '#e8c23a', outline=(0.05, OUTLINE))), 'Arena', 7)])
+        sweeper = obj(a.uniq('Balayeuse'), (sx * 12.8, 3.0), [sprite_comp(a.sprite('sweeper', Sprite().rect(-0.5, 0.2, 0.5, 0.7, '#e8c23a', outline=(0.05, OUTLINE))), 'Arena', 7)])
         mover(a, sweeper, (-sx * 5, 0), 128, (sx * 5, 0), 128, 750)
         sweeper['children'] = [{'template': 'PropSaw', 'name': 'Scie Balayeuse', 'position': [0, 0], 'scale': [0.9, 0.9, 1],
                                 'overrides': {'': {'components': {'roundGo': {'turnSpeed': 12 * sx}}}}}]
