@@ -232,6 +232,7 @@ TEST_F(PhysicsReports, HandlersDisableAndReLayer) {
 struct Hop {
     float upSpeed;  // m/s
     int enters, exits;
+    friend void PrintTo(const Hop& h, std::ostream* os) { *os << h.upSpeed << " m/s"; }
 };
 class PhysicsReportHops : public PhysicsFixture, public ::testing::WithParamInterface<Hop> {};
 
