@@ -10,7 +10,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc)
 SOURCES = $(shell git ls-files -co --exclude-standard -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 2>/dev/null)
 
-.PHONY: deps play build test test-build format format-check bench fuzz soak clean
+.PHONY: deps play build test test-build format format-check bench balance fuzz soak clean
 
 deps:
 	@missing=""; for p in $(DEBS) $(EXTRA_DEBS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -48,6 +48,10 @@ bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DRC_TESTS=OFF -DRC_BENCH=ON >/dev/null
 	cmake --build build/bench -j$(JOBS)
 	bash bench/run.sh build/bench
+
+# Win rates by computer level and by weapon, from processes on every core (BALANCE_ARGS adds options).
+balance: build
+	python3 tools/balance.py build/release/ragclash --jobs $(JOBS) --out build/balance $(BALANCE_ARGS)
 
 # An hour of computer duels under the sanitizers (RC_SOAK_MINUTES changes it), with the peak RSS.
 soak: test-build
