@@ -1,12 +1,16 @@
 #include "platform/core/registry.h"
+#include "weapons/Knife.h"
 #include "weapons/Sword.h"
 #include "weapons/katana.h"
+#include "weapons/teleportKnife.h"
 
 namespace rc {
 
 // One line per weapon class.
 void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Sword>();
+    r.add<Knife>();
+    r.add<teleportKnife>();
     r.add<katana>();
 }
 
