@@ -3,6 +3,9 @@ DEBS := build-essential cmake pkg-config git clang-format \
         libbox2d-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libsdl2-mixer-dev libsdl2-image-dev \
         nlohmann-json3-dev libspdlog-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev \
         xvfb xauth valgrind
+# Installing and packaging: the package's libraries are found by dpkg-shlibdeps (dpkg-dev, file); the
+# installed tree's check validates the menu entry and the metainfo.
+DEBS += dpkg-dev file desktop-file-utils appstream
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc)
 SOURCES = $(shell git ls-files -co --exclude-standard -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 2>/dev/null)
@@ -60,6 +63,19 @@ fuzz:
 	  ./build/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/$$t- \
 	    build/fuzz/corpus/$$t tests/fuzz/seeds/$$t || { echo "crash: keep the input in tests/fuzz/regressions/$$t"; exit 1; }; \
 	done
+
+# Installing and packaging. make install PREFIX=DIR (default /usr/local; DESTDIR works too);
+# make package writes the .deb into build/release/package, with the duel picture the metainfo's
+# screenshot address is to serve.
+PREFIX ?= /usr/local
+.PHONY: install package
+install: build
+	cmake --install build/release --prefix "$(PREFIX)"
+
+package: build
+	cd build/release && cpack -G DEB
+	./build/release/ragclash --headless --ai-vs-ai 9,9 --weapons 1,1 --steps 301 \
+	  --screenshot build/release/package/duel.png --at 300 >/dev/null
 
 clean:
 	rm -rf build

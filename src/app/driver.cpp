@@ -1,6 +1,5 @@
 #include "app/driver.h"
 
-#include <SDL.h>
 #include <fmt/format.h>
 
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/install_paths.h"
 #include "app/paths.h"
 #include "app/platform_glue.h"
 #include "app/script.h"
@@ -28,14 +28,6 @@ void registerEverything() {
     registerPlatformClasses(ClassRegistry::global());
     registerGameClasses(ClassRegistry::global());
 }
-
-std::string defaultPrefsPath() {
-    char* base = SDL_GetPrefPath("ragclash", "ragclash");
-    if (!base) return "ragclash-prefs.json";
-    std::string p = std::string(base) + "prefs.json";
-    SDL_free(base);
-    return p;
-}
 }  // namespace
 
 std::optional<StartError> startSession(Session& s) {
@@ -43,8 +35,7 @@ std::optional<StartError> startSession(Session& s) {
     const Options& o = s.options;
     s.world = std::make_unique<World>(o.seed);
     World& w = *s.world;
-    s.content =
-        std::make_unique<Content>(o.content.empty() ? std::string(RC_DEFAULT_CONTENT_DIR) : o.content);
+    s.content = std::make_unique<Content>(o.content.empty() ? defaultContentDir() : o.content);
     Project project;
     if (auto err = s.content->loadProject(project)) return StartError{3, err->text(), err};
     w.setProject(project);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
+#include <string_view>
 
 namespace rc {
 
@@ -19,6 +20,12 @@ bool parsePair(const std::string& s, int lo, int hi, std::pair<int, int>& out) {
 
 std::optional<std::string> parseOptions(int argc, char** argv, Options& o, bool& helpOnly) {
     helpOnly = false;
+    // Answered before the parser sees it, so the help text stays as other tools read it.
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--version") {
+            helpOnly = true;
+            return std::string("ragclash ") + RC_VERSION + "\n";
+        }
     CLI::App app{"Ragclash: two stick-figure ragdolls duel with thirty weapons."};
     std::string size, ai, weapons, healthBars;
     long steps = -1;
@@ -45,6 +52,7 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o, bool&
     } catch (const CLI::CallForHelp&) {
         helpOnly = true;
         return app.help();
+
     } catch (const CLI::ParseError& e) {
         return std::string(e.what());
     }

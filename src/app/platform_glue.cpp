@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/app_icon.h"
 #include "app/driver.h"
 #include "app/script.h"
 #include "app/script_runner.h"
@@ -85,6 +86,14 @@ int runWindowSession(Session& s, WindowHandle window) {
     if (o.dump != "-") dumpFile.open(o.dump, std::ios::binary | std::ios::trunc);
     ScriptRunner runner(*s.world, std::move(actions), o.dump != "-" ? dumpFile : std::cout, o.script);
     bool failed = false;
+
+    if (window) {
+        std::string iconError;
+        if (auto icon = renderAppIcon(s.content->dir(), 64, iconError))
+            setWindowIcon(*window, *icon);
+        else
+            s.world->log().warning("No window icon: " + iconError);
+    }
 
     WindowOptions w = windowOptionsFor(o);
     w.beforeFrame = [&](World& world, int) {

@@ -10,6 +10,7 @@
 #include "platform/input/input.h"
 #include "platform/input/sdl_input.h"
 #include "platform/render/frame_drawer.h"
+#include "platform/render/raster_target.h"
 #include "platform/render/sdl_target.h"
 
 namespace rc {
@@ -131,6 +132,15 @@ WindowHandle openWindow(const WindowOptions& opts, std::string& error) {
     win->vsynced = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_StopTextInput();  // only while an input field has focus
     return win;
+}
+
+void setWindowIcon(OpenedWindow& window, const RasterTarget& picture) {
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.pixels()), picture.width(),
+                                           picture.height(), 32, picture.pitch(), SDL_PIXELFORMAT_RGBA32);
+    if (!s) return;
+    SDL_SetWindowIcon(window.window, s);  // SDL keeps its own copy
+    SDL_FreeSurface(s);
 }
 
 int runWindow(World& world, const WindowOptions& opts) {

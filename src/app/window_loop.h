@@ -11,6 +11,7 @@
 
 namespace rc {
 
+class RasterTarget;
 class World;
 
 // Synthetic input pushed into SDL's own event queue, so it takes the same path as real events.
@@ -49,6 +50,8 @@ struct WindowCloser {
 using WindowHandle = std::unique_ptr<OpenedWindow, WindowCloser>;
 // Empty, with `error` set ("cannot open a window: ..."), when there is no display or renderer.
 WindowHandle openWindow(const WindowOptions& options, std::string& error);
+// The picture the desktop shows for the window (title bar, task switcher).
+void setWindowIcon(OpenedWindow& window, const RasterTarget& picture);
 
 // Returns 0 when the window is closed (or maxFrames ran), 1 when no window could be opened. The
 // first form opens its own window.

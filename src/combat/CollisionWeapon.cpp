@@ -6,6 +6,7 @@
 #include "combat/scene_refs.h"
 #include "fighters/PlayerDirection.h"
 #include "game_state/GameManager.h"
+#include "game_state/scene_names.h"
 #include "match/barre.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collision2d.h"
@@ -15,8 +16,8 @@ namespace rc {
 
 namespace {
 
-constexpr int kLeftBodyLayer = 8;
-constexpr int kRightBodyLayer = 11;
+constexpr int kLeftBodyLayer = layers::kLeftBody;
+constexpr int kRightBodyLayer = layers::kRightBody;
 constexpr float kSpeedToStrength = 10;
 constexpr float kMaxStrength = 200;
 

@@ -8,6 +8,7 @@
 #include "fighters/Pied.h"
 #include "fighters/PlayerDirection.h"
 #include "game_state/GameManager.h"
+#include "game_state/scene_names.h"
 #include "match/barre.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collision2d.h"
@@ -18,9 +19,9 @@ namespace rc {
 
 namespace {
 
-constexpr int kLeftBodyLayer = 8;
-constexpr int kRightBodyLayer = 11;
-constexpr int kIntangibleLayer = 20;
+constexpr int kLeftBodyLayer = layers::kLeftBody;
+constexpr int kRightBodyLayer = layers::kRightBody;
+constexpr int kIntangibleLayer = layers::kGhost;
 constexpr int kHeatPerContact = 20;
 constexpr int kIntangibleFromHeat = 70;
 constexpr float kTouchDamage = 0.014f;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game_state/Articulation.h"
+#include "match/arena_table.h"
 #include "platform/core/world.h"
 #include "platform/physics/area_effector2d.h"
 #include "platform/physics/point_effector2d.h"
@@ -20,66 +21,9 @@ constexpr int kRandomArena = 21;
 constexpr int kHealthBarArena = 22;  // only played with health bars
 constexpr int kSurvivalArena = -1;
 
-// ---------------------------------------------------------------- the arena table
-
-enum class Extra {
-    None,
-    CloudsAndSun,         // clouds and sun on, the sun where the scene put it
-    CloudsAndSunShifted,  // the same, then the sun moved at random
-    CloudsOnly,           // clouds on before the colours; the sun stays off
-    RaiseBoundary2,       // boundary element 2 moved up before the colours
-    TallBackdrop,         // backdrop rescaled and moved, boundaries off
-    NoBoundaries,
-};
-
-struct ArenaRow {
-    int mapNumber;  // the template field MapN
-    Color start, end;
-    Extra extra;
-};
+using arena_table::Extra;
 
 constexpr Color c255(int r, int g, int b) { return Color::from255(r, g, b); }
-
-// By arena index 0..31; 21 is the random request and has no arena of its own.
-const std::array<std::optional<ArenaRow>, 32> kArenas{{
-    ArenaRow{1, c255(41, 34, 34), c255(200, 150, 150), Extra::None},
-    ArenaRow{2, c255(60, 60, 250), c255(150, 150, 160), Extra::CloudsAndSun},
-    ArenaRow{3, c255(60, 60, 250), c255(200, 200, 210), Extra::CloudsAndSunShifted},
-    ArenaRow{4, c255(50, 140, 50), c255(100, 100, 100), Extra::None},
-    ArenaRow{5, c255(60, 60, 250), c255(200, 200, 210), Extra::CloudsAndSunShifted},
-    ArenaRow{16, {0.7f, 0.7f, 0.7f}, {0.4f, 0.4f, 0.8f}, Extra::None},
-    ArenaRow{7, c255(60, 60, 250), c255(200, 200, 210), Extra::CloudsAndSunShifted},
-    ArenaRow{8, {0.0f, 0.4f, 0.0f}, {0.8f, 0.8f, 0.8f}, Extra::CloudsAndSunShifted},
-    ArenaRow{9, c255(17, 50, 210), c255(200, 100, 210), Extra::None},
-    ArenaRow{10, c255(60, 60, 250), c255(200, 200, 210), Extra::CloudsAndSunShifted},
-    ArenaRow{11, c255(50, 140, 50), c255(100, 100, 100), Extra::None},
-    ArenaRow{12, c255(76, 16, 70), c255(255, 80, 100), Extra::None},
-    ArenaRow{13, c255(50, 140, 50), {0.7f, 0.2f, 0.5f}, Extra::None},
-    ArenaRow{17, {0.8f, 0.1f, 0.3f}, c255(50, 190, 50), Extra::None},
-    ArenaRow{15, {0.6f, 0.6f, 0.6f}, {0.7f, 0.7f, 0.7f}, Extra::None},
-    ArenaRow{6, {0.0f, 0.0f, 0.3f}, {0.8f, 0.9f, 1.0f}, Extra::CloudsAndSunShifted},
-    ArenaRow{14, {0.0f, 0.4f, 0.0f}, {0.8f, 0.8f, 0.8f}, Extra::RaiseBoundary2},
-    ArenaRow{18, c255(60, 30, 50), c255(150, 100, 100), Extra::None},
-    ArenaRow{19, c255(70, 70, 170), c255(200, 150, 190), Extra::None},
-    ArenaRow{20, c255(41, 34, 34), c255(200, 150, 150), Extra::None},
-    ArenaRow{21, c255(100, 100, 100), c255(200, 150, 150), Extra::None},
-    std::nullopt,
-    ArenaRow{22, c255(60, 60, 250), c255(0, 156, 85), Extra::None},
-    ArenaRow{23, {0.3f, 0.2f, 0.6f}, {0.0f, 0.63f, 0.58f}, Extra::CloudsAndSunShifted},
-    ArenaRow{24, {0.3f, 0.2f, 0.8f}, {0.8f, 0.8f, 0.8f}, Extra::None},
-    ArenaRow{25, {0.7f, 0.2f, 0.9f}, {0.0f, 0.7f, 0.8f}, Extra::None},
-    ArenaRow{26, {0.3f, 0.4f, 1.0f}, {0.3f, 0.7f, 0.2f}, Extra::None},
-    ArenaRow{27, c255(60, 60, 250), c255(200, 200, 210), Extra::CloudsOnly},
-    ArenaRow{28, {0.2f, 0.4f, 0.9f}, {0.6f, 0.7f, 0.9f}, Extra::TallBackdrop},
-    ArenaRow{29, c255(60, 30, 50), c255(150, 100, 100), Extra::NoBoundaries},
-    ArenaRow{31, c255(41, 34, 34), c255(200, 150, 150), Extra::None},
-    ArenaRow{30, c255(60, 60, 250), c255(200, 200, 210), Extra::None},
-}};
-
-std::optional<ArenaRow> arenaRow(int index) {
-    if (index < 0 || index >= static_cast<int>(kArenas.size())) return std::nullopt;
-    return kArenas[static_cast<size_t>(index)];
-}
 
 // ---------------------------------------------------------------- helpers
 
@@ -210,7 +154,9 @@ GameObject* GameBegin::arenaTemplate(int n) {
 }
 
 void GameBegin::buildArena() {
-    auto row = arenaRow(RandomMap);
+    const arena_table::Table table = arena_table::load(world());
+    if (RandomMap < 0 || RandomMap >= arena_table::kIndexes) return;
+    const auto& row = table.rows[static_cast<size_t>(RandomMap)];
     if (!row) return;
     GameObject* backdrop = SwordCharge ? &SwordCharge->gameObject() : nullptr;
     auto limits = [&](bool on) {
@@ -242,8 +188,8 @@ void GameBegin::buildArena() {
             break;
         case Extra::TallBackdrop:
             if (backdrop) {
-                backdrop->transform().setLocalScale({50, 548, 1});
-                backdrop->transform().setPosition({11, 116, 27.9f});
+                backdrop->transform().setLocalScale(table.tallScale);
+                backdrop->transform().setPosition(table.tallPosition);
             }
             limits(false);
             break;

@@ -4,6 +4,7 @@
 // so the shield bubble and the weapon never come back as body parts.
 #include <vector>
 
+#include "game_state/scene_names.h"
 #include "platform/core/world.h"
 
 namespace rc {
@@ -12,7 +13,7 @@ class SpriteRenderer;
 
 class GhostHolder {
   public:
-    static constexpr int kGhostLayer = 20;
+    static constexpr int kGhostLayer = layers::kGhost;
 
     // Every object under `root` that carries a sprite, except those tagged "arme" (weapons keep
     // their colour and layer). A second call while ghostly changes nothing.

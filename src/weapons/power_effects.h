@@ -1,13 +1,14 @@
 #pragma once
 // Small settings that many powers make: the layer a weapon fights on during its power, and the
 // knock-back effector around a blow.
+#include "game_state/scene_names.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/point_effector2d.h"
 
 namespace rc::power_effects {
 
 // Weapon layers at rest (left 9, right 12) and during a power (18, 19).
-constexpr int kLeftWeapon = 9, kRightWeapon = 12, kLeftPower = 18, kRightPower = 19;
+using layers::kLeftPower, layers::kLeftWeapon, layers::kRightPower, layers::kRightWeapon;
 
 // The power layer of a rest layer and back; any other layer is left as it is.
 constexpr int swapPowerLayer(int layer) {

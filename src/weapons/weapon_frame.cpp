@@ -5,6 +5,7 @@
 #include "fighters/PlayerDirection.h"
 #include "fighters/RightJoystick.h"
 #include "game_state/GameManager.h"
+#include "game_state/scene_names.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/sprite_renderer.h"
@@ -12,23 +13,23 @@
 namespace rc::weapon_frame {
 
 void findSource(World& world, Handle<AudioSource>& source) {
-    if (!source) source = refs::sourceOn(world, "SoundEffect");
+    if (!source) source = refs::sourceOn(world, scene_names::kSoundEffect);
 }
 
 void findManager(World& world, Handle<GameObject>& manager, Handle<GameManager>& gManag,
                  Handle<GameManager>& skinChoose) {
-    manager = world.find("GameManager");
+    manager = world.find(scene_names::kGameManager);
     gManag = refs::gameManager(world);
     skinChoose = refs::gameManager(world);
 }
 
 PlayerDirection* findDirPlayer(World& world, bool playerOneOrTwo) {
     if (playerOneOrTwo) {
-        GameObject* bout2 = world.find("bout2");
+        GameObject* bout2 = world.find(scene_names::kRightSteering);
         return bout2 ? bout2->get<PlayerDirection>() : nullptr;
     }
     // The left fighter's own steering, which the aim follows only when a computer drives it.
-    GameObject* perso = world.find("Perso");
+    GameObject* perso = world.find(scene_names::kLeftFighter);
     return perso ? perso->getInChildren<PlayerDirection>() : nullptr;
 }
 

@@ -73,7 +73,8 @@ TEST(DuelScenario, AHeldStickDrivesTheHandAndLiftingItStopsItAtOnce) {
                               "Perso/Corps.position", "Canvas/Left Joystick:LeftJoystick.inputVector",
                               std::string(kLeftPd) + ".speed"}) +
                     act(kFree + 63, {{"quit", true}});
-    DuelRun r = duel(s);
+    // The sword: a weapon that pushes the blade itself (the katana) would add its own pull on the hand.
+    DuelRun r = duel(s, {"--weapons", "1,1"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     float speed = r(kFree + 2, std::string(kLeftPd) + ".speed").get<float>();
     EXPECT_GT(speed, 3);
@@ -82,10 +83,11 @@ TEST(DuelScenario, AHeldStickDrivesTheHandAndLiftingItStopsItAtOnce) {
         EXPECT_EQ(r(i, "Canvas/Left Joystick:LeftJoystick.inputVector"), json::array({0.25, 0, 0}));
     }
     // The hand is set moving at full speed each step; until the arm is straight it gets there
-    // nearly unhindered, then it drags the whole fighter along more slowly.
+    // nearly unhindered (the sword it holds costs it a little at first), then it drags the whole
+    // fighter along more slowly.
     for (int i = kFree + 3; i <= kFree + 6; ++i) {
         float vx = r(i, "Perso/bout:Rigidbody2D.velocity")[0].get<float>();
-        EXPECT_GT(vx, 0.85f * speed) << "step " << i;
+        EXPECT_GT(vx, 0.65f * speed) << "step " << i;
         EXPECT_LT(vx, 1.02f * speed) << "step " << i;
     }
     float gone = r(kFree + 60, "Perso/Corps.position")[0].get<float>() -

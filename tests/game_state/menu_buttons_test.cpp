@@ -10,11 +10,15 @@
 #include "game_state/skin.h"
 #include "game_state/skip.h"
 #include "game_state/transitionInScene.h"
+#include "match/built_weapons.h"
 #include "platform/render/text_label.h"
 #include "platform/services/ad_services.h"
 
 namespace rc::test {
 namespace {
+
+constexpr int kLastBuilt = rc::weapon_index::kBuilt.back();
+constexpr int kSecondBuilt = rc::weapon_index::kBuilt[1];
 
 class MenuButtonsTest : public MenuTest {
   protected:
@@ -58,13 +62,30 @@ TEST_F(MenuButtonsTest, StepButtonsWrapAroundTheirRanges) {
     auto skB = [](GameManager& g) -> int& { return g.player1Skin; };
     auto skR = [](GameManager& g) -> int& { return g.player2Skin; };
     for (const Wrap& c : {
-             Wrap{"AiLevel", ai, 9, 1},      Wrap{"AiLevel", ai, 0, 1},      Wrap{"AiLevel", ai, 4, 5},
-             Wrap{"AiLevel", ai, 12, 1},     Wrap{"map+", arena, 31, 0},     Wrap{"map+", arena, 21, 22},
-             Wrap{"map-", arena, 0, 31},     Wrap{"map-", arena, 22, 21},    Wrap{"accessB+", accB, 28, 0},
-             Wrap{"accessB-", accB, 0, 28},  Wrap{"accessR+", accR, 27, 28}, Wrap{"accessR-", accR, 0, 28},
-             Wrap{"WeaponBlue+", wB, 30, 0}, Wrap{"WeaponBlue-", wB, 0, 30}, Wrap{"WeaponRed+", wR, 30, 0},
-             Wrap{"WeaponRed-", wR, 1, 0},   Wrap{"skinB+", skB, 14, 0},     Wrap{"skinB-", skB, 0, 14},
-             Wrap{"skinY+", skR, 14, 0},     Wrap{"skinY-", skR, 0, 14},     Wrap{"skinB+", skB, 20, 0},
+             Wrap{"AiLevel", ai, 9, 1},
+             Wrap{"AiLevel", ai, 0, 1},
+             Wrap{"AiLevel", ai, 4, 5},
+             Wrap{"AiLevel", ai, 12, 1},
+             Wrap{"map+", arena, 31, 0},
+             Wrap{"map+", arena, 21, 22},
+             Wrap{"map-", arena, 0, 31},
+             Wrap{"map-", arena, 22, 21},
+             Wrap{"accessB+", accB, 28, 0},
+             Wrap{"accessB-", accB, 0, 28},
+             Wrap{"accessR+", accR, 27, 28},
+             Wrap{"accessR-", accR, 0, 28},
+             // The weapon arrows pass only Random (0) and the weapons that exist.
+             Wrap{"WeaponBlue+", wB, 30, 0},
+             Wrap{"WeaponBlue-", wB, 0, kLastBuilt},
+             Wrap{"WeaponRed+", wR, 0, 1},
+             Wrap{"WeaponRed+", wR, kLastBuilt, 0},
+             Wrap{"WeaponRed-", wR, 1, 0},
+             Wrap{"WeaponBlue+", wB, 1, kSecondBuilt},
+             Wrap{"skinB+", skB, 14, 0},
+             Wrap{"skinB-", skB, 0, 14},
+             Wrap{"skinY+", skR, 14, 0},
+             Wrap{"skinY-", skR, 0, 14},
+             Wrap{"skinB+", skB, 20, 0},
          }) {
         SetUp();
         c.field(gm()) = c.from;

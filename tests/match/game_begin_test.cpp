@@ -6,6 +6,7 @@
 #include "fighters/fighter_fixture.h"
 #include "game_state/Articulation.h"
 #include "match/GameBegin.h"
+#include "platform/core/content.h"
 #include "platform/physics/area_effector2d.h"
 #include "platform/physics/point_effector2d.h"
 #include "platform/render/line_renderer.h"
@@ -18,6 +19,13 @@ namespace {
 
 class GameBeginTest : public test::FighterTest {
   protected:
+    // The arena table is content: the game's own.
+    void SetUp() override {
+        test::FighterTest::SetUp();
+        gameContent = std::make_unique<Content>(std::string(RC_SOURCE_DIR) + "/content");
+        world->setContent(gameContent.get());
+    }
+    std::unique_ptr<Content> gameContent;
     void scene(const std::function<void(GameManager&)>& choices = {},
                const std::function<void(GameBegin&)>& edit = {}) {
         limits.clear();

@@ -6,6 +6,7 @@
 #include "game_state/Effacable.h"
 #include "game_state/SkinBleu.h"
 #include "game_state/SkinRouge.h"
+#include "match/built_weapons.h"
 #include "match/weaponChoose.h"
 #include "match/weapon_index.h"
 #include "platform/core/fields.h"
@@ -148,7 +149,7 @@ TEST_F(WeaponChooseTest, PoolsStayOnlyForTheSideThatUsesThem) {
     }
 }
 
-TEST_F(WeaponChooseTest, RandomSidesDrawAWeaponNeverRandom) {
+TEST_F(WeaponChooseTest, RandomSidesDrawABuiltWeaponNeverRandom) {
     std::set<int> seen;
     for (uint64_t seed = 1; seed <= 300; ++seed) {
         world = std::make_unique<World>(seed);
@@ -163,11 +164,9 @@ TEST_F(WeaponChooseTest, RandomSidesDrawAWeaponNeverRandom) {
         if (w->Choose1 == 0) {
             EXPECT_TRUE(active("Sword1")) << "a draw of 0 is the sword";
         }
-        if (w->Choose1 == 29) {
-            EXPECT_TRUE(active("Pinceau1")) << "a draw of 29 is the paint brush";
-        }
     }
-    EXPECT_EQ(seen.size(), 30u) << "every weapon comes up, and only weapons 1..30";
+    EXPECT_EQ(seen, std::set<int>(wi::kBuilt.begin(), wi::kBuilt.end()))
+        << "every built weapon comes up, and only those: nobody is handed empty hands";
 }
 
 TEST_F(WeaponChooseTest, SameRandomWeaponOnlyWhenBothSidesAreRandom) {
@@ -194,8 +193,9 @@ TEST_F(WeaponChooseTest, SameRandomWeaponOnlyWhenBothSidesAreRandom) {
         sameWhenOnlyRightRandom += w->Choose2 == 3;  // the gun, which the left side chose
         EXPECT_TRUE(active("Shoot1"));
     }
-    EXPECT_GT(differentWhenBothRandom, 80) << "without the option the two draws are independent";
-    EXPECT_LT(sameWhenOnlyRightRandom, 15) << "the option needs both sides random";
+    // Two built weapons so far: independent draws differ about half the time.
+    EXPECT_GT(differentWhenBothRandom, 30) << "without the option the two draws are independent";
+    EXPECT_EQ(sameWhenOnlyRightRandom, 0) << "the option needs both sides random (and the gun is not built)";
 }
 
 TEST_F(WeaponChooseTest, WeaponsNotInTheSceneAreSkipped) {

@@ -3,14 +3,14 @@
 #
 #   python3 tools/menu_gen/arena_previews.py          rewrites content/sprites/menu/arena_00..31.json
 #
-# The arena table (template and sky per index, extras) is read from src/match/GameBegin.cpp, so the
-# previews follow it; an index without a table row or template gets menu_sprites.arena()'s drawing.
+# The arena table (template and sky per index, extras) is content/arenas.json, as the game reads it, so
+# the previews follow it; an index without a table row or template gets menu_sprites.arena()'s drawing.
 import copy, json, math, os, re, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
 CONTENT = os.path.join(ROOT, 'content')
-GAME_BEGIN = os.path.join(ROOT, 'src', 'match', 'GameBegin.cpp')
+ARENAS = os.path.join(CONTENT, 'arenas.json')
 
 W, H, CORNER = 4.4, 2.4, 0.12   # the preview inside menu/arena_frame
 VIEW_CENTER = (0.0, 2.5)          # where the fight camera settles once the round starts
@@ -26,46 +26,44 @@ class ContentError(Exception):
 
 # ---------------------------------------------------------------- the arena table
 
-def _c255(text):
-    return [int(v) / 255 for v in text.split(',')] + [1.0]
+_EXTRAS = {'none': 'None', 'cloudsAndSun': 'CloudsAndSun', 'cloudsAndSunShifted': 'CloudsAndSunShifted',
+           'cloudsOnly': 'CloudsOnly', 'raiseBoundary2': 'RaiseBoundary2', 'tallBackdrop': 'TallBackdrop',
+           'noBoundaries': 'NoBoundaries'}
 
 
-def _colour(text, where):
-    text = text.strip()
-    m = re.fullmatch(r'c255\(([^)]*)\)', text)
-    if m:
-        return _c255(m.group(1))
-    m = re.fullmatch(r'\{([^}]*)\}', text)
-    if m:
-        return [float(v.strip().rstrip('f')) for v in m.group(1).split(',')] + [1.0]
-    raise ContentError('%s: cannot read the colour "%s"' % (where, text))
+def _colour(value, where):
+    if isinstance(value, dict) and 'rgb255' in value:
+        return [int(v) / 255 for v in value['rgb255']] + [1.0]
+    if isinstance(value, list) and len(value) == 3:
+        return [float(v) for v in value] + [1.0]
+    raise ContentError('%s: cannot read the colour %r' % (where, value))
 
 
-def arena_table(path=GAME_BEGIN):
-    """Index -> (map number, sky start, sky end, extra) or None, as GameBegin's kArenas lists them."""
+def arena_table(path=ARENAS):
+    """Index -> (map number, sky start, sky end, extra) or None, as content/arenas.json lists them."""
     try:
-        src = open(path).read()
-    except OSError as e:
+        with open(path) as f:
+            table = json.load(f)
+    except (OSError, ValueError) as e:
         raise ContentError('%s: cannot read the arena table (%s)' % (path, e))
-    body = re.search(r'kArenas\{\{(.*?)\}\};', src, re.S)
-    if not body:
-        raise ContentError('%s: no kArenas table found' % path)
-    line0 = src[:body.start()].count('\n') + 1
-    row = re.compile(r'ArenaRow\{\s*(\d+),\s*(c255\([^)]*\)|\{[^}]*\}),\s*(c255\([^)]*\)|\{[^}]*\}),'
-                     r'\s*Extra::(\w+)\s*\}|std::nullopt')
+    arenas = table.get('arenas') if isinstance(table, dict) else None
+    if not isinstance(arenas, list) or len(arenas) != 32:
+        raise ContentError('%s: /arenas must list 32 arenas' % path)
     rows = []
-    for m in row.finditer(body.group(1)):
-        where = '%s:%d' % (path, line0 + body.group(1)[:m.start()].count('\n'))
-        if m.group(0) == 'std::nullopt':
+    for i, r in enumerate(arenas):
+        where = '%s: /arenas/%d' % (path, i)
+        if r is None:
             rows.append(None)
-        else:
-            rows.append((int(m.group(1)), _colour(m.group(2), where), _colour(m.group(3), where), m.group(4)))
-    if len(rows) != 32:
-        raise ContentError('%s:%d: kArenas has %d rows, expected 32' % (path, line0, len(rows)))
-    tall = re.search(r'TallBackdrop:.*?setLocalScale\(\{([^}]*)\}\).*?setPosition\(\{([^}]*)\}\)', src, re.S)
+            continue
+        extra = _EXTRAS.get(r.get('extra', 'none'))
+        if not isinstance(r.get('map'), int) or extra is None:
+            raise ContentError('%s: needs a whole "map" and a known "extra"' % where)
+        rows.append((r['map'], _colour(r.get('skyStart'), where + '/skyStart'),
+                     _colour(r.get('skyEnd'), where + '/skyEnd'), extra))
+    tall = table.get('tallBackdrop')
     backdrop = None
     if tall:
-        backdrop = tuple([float(v.strip().rstrip('f')) for v in g.split(',')] for g in tall.groups())
+        backdrop = ([float(v) for v in tall['scale']], [float(v) for v in tall['position']])
     return rows, backdrop
 
 

@@ -416,7 +416,7 @@ GameObject* SceneBuilder::buildTemplateObject(const std::string& name, std::opti
         file_ = "templates/" + name + ".json";
         const json& t = templateJson(name, "");
         including_.push_back(name);
-        params_ = json::object();
+        params_ = defaultParams();
         json rootJson = t["root"];
         // A group on its own is kept under one holder named after the template.
         if (rootJson.is_object() && rootJson.contains("group"))

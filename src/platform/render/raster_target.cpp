@@ -123,8 +123,10 @@ RasterTarget::RasterTarget(int width, int height)
       height_(std::max(1, height)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), pack(0, 0, 0, 255)) {}
 
+// The clear colour's alpha is kept: a camera with a see-through background (the icon) gives a PNG
+// with one.
 void RasterTarget::clear(Color c) {
-    fillSpan(pixels_.data(), pixels_.size(), pack(to8(c.r), to8(c.g), to8(c.b), 255));
+    fillSpan(pixels_.data(), pixels_.size(), pack(to8(c.r), to8(c.g), to8(c.b), to8(c.a)));
 }
 
 void RasterTarget::triangles(const Mesh& mesh) {
