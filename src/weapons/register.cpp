@@ -1,4 +1,5 @@
 #include "platform/core/registry.h"
+#include "weapons/Faux.h"
 #include "weapons/Knife.h"
 #include "weapons/Sword.h"
 #include "weapons/katana.h"
@@ -10,6 +11,7 @@ namespace rc {
 void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Sword>();
     r.add<Knife>();
+    r.add<Faux>();
     r.add<teleportKnife>();
     r.add<katana>();
 }
