@@ -1,6 +1,7 @@
 #include "platform/core/registry.h"
 #include "weapons/Faux.h"
 #include "weapons/Knife.h"
+#include "weapons/SCi.h"
 #include "weapons/Sword.h"
 #include "weapons/katana.h"
 #include "weapons/teleportKnife.h"
@@ -12,6 +13,7 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Sword>();
     r.add<Knife>();
     r.add<Faux>();
+    r.add<SCi>();
     r.add<teleportKnife>();
     r.add<katana>();
 }
