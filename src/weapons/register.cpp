@@ -1,5 +1,6 @@
 #include "platform/core/registry.h"
 #include "weapons/Faux.h"
+#include "weapons/Hache.h"
 #include "weapons/Knife.h"
 #include "weapons/SCi.h"
 #include "weapons/Sword.h"
@@ -13,6 +14,7 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Sword>();
     r.add<Knife>();
     r.add<Faux>();
+    r.add<Hache>();
     r.add<SCi>();
     r.add<teleportKnife>();
     r.add<katana>();
