@@ -1,18 +1,11 @@
 #include "weapons/SCi.h"
 
+#include "weapons/for_each_below.h"
 #include "weapons/weapon_frame.h"
 
 namespace rc {
 
 namespace frame = weapon_frame;
-
-namespace {
-template <class F>
-void forEachBelow(GameObject& o, F&& f) {
-    f(o);
-    for (GameObject* c : o.children()) forEachBelow(*c, f);
-}
-}  // namespace
 
 void SCi::awake() {
     frame::findSource(world(), source);

@@ -2,17 +2,10 @@
 
 #include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
+#include "weapons/for_each_below.h"
 #include "weapons/weapon_pose.h"
 
 namespace rc {
-
-namespace {
-template <class F>
-void forEachBelow(GameObject& o, F&& f) {
-    f(o);
-    for (GameObject* c : o.children()) forEachBelow(*c, f);
-}
-}  // namespace
 
 void teleportKnife::onEnable() { time = 0; }
 
