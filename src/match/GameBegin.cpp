@@ -83,9 +83,10 @@ void GameBegin::survival(const GameManager& gm) {
         return;
     }
     TwoPLayer = world().find("Perso 2");
-    // The second fighter and its weapons join the left side.
+    // The second fighter and its weapons join the left side. Templates keep their layers: they
+    // outlive this run, and the opponents copied from them belong on the right side's layers.
     for (auto& o : world().objects()) {
-        if (o->isPendingDestroy()) continue;
+        if (o->isPendingDestroy() || o->isTemplate()) continue;
         if (o->layer() == 11) o->setLayer(8);
         if (o->layer() == 12) {
             if (auto* e = o->get<AreaEffector2D>()) e->colliderMask = moveMaskToRightSide(e->colliderMask);

@@ -294,7 +294,7 @@ TEST_F(GameBeginTest, TwoPlayerSurvivalMovesTheSecondFighterToTheLeftSide) {
     EXPECT_EQ(area->colliderMask, (1 << 11) | (1 << 12) | (1 << 10));
     EXPECT_EQ(point->colliderMask, 1 << 19);
     EXPECT_EQ(powered->layer(), 18);
-    EXPECT_EQ(templ->layer(), 9);  // loaded templates too
+    EXPECT_EQ(templ->layer(), 12) << "templates outlive the run: later runs must find them as they were";
 }
 
 TEST_F(GameBeginTest, FightersStayFrozenUntilTheStartDelayEnds) {

@@ -22,6 +22,7 @@ void Input::injectStick(PadSide side, Vec2 padUnits) { sticks_->setScripted(side
 void Input::releaseStick(PadSide side) { sticks_->setScripted(side, false, {}); }
 
 void Input::setKey(Key key, bool down) {
+    if (down) pressedPending_ |= 1u << static_cast<unsigned>(key);
     switch (key) {
         case Key::Back:
             if (down && !backHeld_) backPending_ = true;
@@ -32,6 +33,8 @@ void Input::setKey(Key key, bool down) {
             break;
         case Key::Enter:
             if (down) text_.push_back({TextOp::Done, {}});
+            break;
+        case Key::V:
             break;
         default:
             sticks_->setKey(key, down);
@@ -68,6 +71,8 @@ void Input::frameBegin() {
     tracker_->advance(touches_);
     backPressed_ = backPending_;
     backPending_ = false;
+    pressed_ = pressedPending_;
+    pressedPending_ = 0;
 
     std::vector<TextOp> ops;
     ops.swap(text_);

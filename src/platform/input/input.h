@@ -13,7 +13,7 @@ namespace rc {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 enum class PadSide { Left, Right };
 // Keys the game listens to; the window maps SDL keys onto these.
-enum class Key { W, A, S, D, Up, Down, Left, Right, Back, Backspace, Enter };
+enum class Key { W, A, S, D, Up, Down, Left, Right, Back, Backspace, Enter, V };
 
 struct Touch {
     int fingerId = 0;
@@ -58,6 +58,8 @@ class Input : public Service {
     void setGamepad(int index, bool connected, Vec2 leftStick);  // index 0 or 1, y up, -1..1
     // Escape (or a gamepad's back button) went down since the previous frame: the home button.
     bool backPressed() const { return backPressed_; }
+    // That key went down since the previous frame (a gamepad's A is Enter, its Y is V).
+    bool pressed(Key key) const { return (pressed_ >> static_cast<unsigned>(key)) & 1u; }
 
     // Text typed into the focused input field, applied at the next frameBegin.
     void injectText(const std::string& utf8);
@@ -81,6 +83,7 @@ class Input : public Service {
     std::unique_ptr<StickDriver> sticks_;
     std::unique_ptr<UiEventSystem> ui_;
     bool backPending_ = false, backPressed_ = false, backHeld_ = false;
+    uint32_t pressedPending_ = 0, pressed_ = 0;
     std::vector<TextOp> text_;
     Handle<UIInputField> focus_;
 };

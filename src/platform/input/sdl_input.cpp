@@ -43,6 +43,9 @@ bool keyFor(SDL_Scancode sc, Key& out) {
         case SDL_SCANCODE_KP_ENTER:
             out = Key::Enter;
             return true;
+        case SDL_SCANCODE_V:
+            out = Key::V;
+            return true;
         default:
             return false;
     }
@@ -184,6 +187,12 @@ bool SdlInput::handle(const SDL_Event& e) {
         case SDL_CONTROLLERBUTTONUP:
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK || e.cbutton.button == SDL_CONTROLLER_BUTTON_B)
                 input_.setKey(Key::Back, e.type == SDL_CONTROLLERBUTTONDOWN);
+            // The survival end-of-run buttons: A replays, Y watches the video.
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A ||
+                e.cbutton.button == SDL_CONTROLLER_BUTTON_START)
+                input_.setKey(Key::Enter, e.type == SDL_CONTROLLERBUTTONDOWN);
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_Y)
+                input_.setKey(Key::V, e.type == SDL_CONTROLLERBUTTONDOWN);
             return true;
         default:
             return false;

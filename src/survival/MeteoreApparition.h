@@ -1,0 +1,36 @@
+#pragma once
+// Drops a pooled meteor from high above, at a random offset from the spawner, every fireTime
+// seconds while Enable is set. Survival hangs it on the player's follower; a weapon power may switch
+// it on and off.
+#include <vector>
+
+#include "platform/core/behaviour.h"
+
+namespace rc {
+
+class MeteoreApparition : public Behaviour {
+    RC_CLASS(MeteoreApparition)
+  public:
+    Vec2 blocPoolPosition{10, 3};  // not used
+    float fireTime = 10;
+    Handle<GameObject> bloc;
+    float MinPosition = 0;
+    float MaxPosition = 0;
+    int pooledAmount = 3;
+    float xpos = 0;
+    bool Enable = false;
+    RC_FIELDS(blocPoolPosition, fireTime, bloc, MinPosition, MaxPosition, pooledAmount, xpos, Enable)
+
+    static constexpr float kDropHeight = 40;
+
+    void awake() override;
+    void CreaBlocs();
+    RC_METHODS(&MeteoreApparition::CreaBlocs)
+
+    const std::vector<Handle<GameObject>>& pool() const { return blocs; }
+
+  private:
+    std::vector<Handle<GameObject>> blocs;
+};
+
+}  // namespace rc
