@@ -1,9 +1,20 @@
 #include "platform/core/registry.h"
+#include "weapons/Arc.h"
+#include "weapons/Bazouka.h"
 #include "weapons/Faux.h"
+#include "weapons/Gun.h"
 #include "weapons/Hache.h"
+#include "weapons/Hammer.h"
 #include "weapons/Knife.h"
+#include "weapons/Lance.h"
+#include "weapons/Lancier.h"
 #include "weapons/SCi.h"
+#include "weapons/Sniper.h"
 #include "weapons/Sword.h"
+#include "weapons/TimeBomb.h"
+#include "weapons/arrow.h"
+#include "weapons/banana.h"
+#include "weapons/bomb.h"
 #include "weapons/katana.h"
 #include "weapons/teleportKnife.h"
 
@@ -18,6 +29,17 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<SCi>();
     r.add<teleportKnife>();
     r.add<katana>();
+    r.add<Hammer>();
+    r.add<Lance>();
+    r.add<Lancier>();
+    r.add<Gun>();
+    r.add<Sniper>();
+    r.add<Arc>();
+    r.add<Bazouka>();
+    r.add<arrow>();
+    r.add<bomb>();
+    r.add<TimeBomb>();
+    r.add<banana>();
 }
 
 }  // namespace rc

@@ -1,6 +1,7 @@
 // The real home scene driven headless through its buttons, as a player (or an outside check) would.
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -19,6 +20,17 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 
 const std::string GM = "GameManager:GameManager.";
+
+// The last weapon that exists so far: stepping down from Random lands on it.
+constexpr int kLastBuilt = weapon_index::kBuilt.back();
+std::string lastBuiltLabel() { return weapon_index::rows()[kLastBuilt - 1].label; }
+// The menu's sprite of that weapon, named after its caption ("Circular Saw" -> "circular_saw").
+std::string lastBuiltSprite() {
+    std::string name = lastBuiltLabel();
+    for (char& ch : name)
+        ch = ch == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return "Player Gauche/ArmeBleu " + name + ":SpriteRenderer.enabled";
+}
 
 struct Outcome {
     ProcessResult process;
@@ -63,11 +75,6 @@ bool loggedText(const json& log, const std::string& text) {
     return false;
 }
 
-// The menu's arrows keep to the weapons that exist; stepping down from Random lands on the last one.
-constexpr int kLastBuilt = weapon_index::kBuilt.back();
-// The left weapon pictures carry ArmeBleu in index order, Random first.
-const std::string lastArmeBleu = "#ArmeBleu[" + std::to_string(kLastBuilt) + "]";
-
 TEST(MenuSceneTest, ModeButtonsOpenTheCustomisationScreenAndTheRefreshDrawsIt) {
     std::string s = dump(3, {GM + "CharCustomize", "Titre/Title.activeInHierarchy",
                              "Player Gauche/Header Gauche.activeInHierarchy", "Home.active"});
@@ -91,7 +98,7 @@ TEST(MenuSceneTest, ModeButtonsOpenTheCustomisationScreenAndTheRefreshDrawsIt) {
                    "Text B weapon:TextLabel.color",
                    "Text R weapon:TextLabel.text",
                    "Text Player2:TextLabel.text",
-                   lastArmeBleu + ":SpriteRenderer.enabled",
+                   lastBuiltSprite(),
                    "Player Gauche/ArmeBleu random:SpriteRenderer.enabled",
                    "Player Droite/ArmeRouge sword:SpriteRenderer.enabled",
                    "Centre Go/Arena 22.activeInHierarchy",
@@ -117,12 +124,12 @@ TEST(MenuSceneTest, ModeButtonsOpenTheCustomisationScreenAndTheRefreshDrawsIt) {
     EXPECT_EQ(v["Player Gauche/Header Gauche.activeInHierarchy"], true);
     EXPECT_EQ(v["Player Droite/Text Player2.activeInHierarchy"], true);
     EXPECT_EQ(v["Home.active"], true);
-    EXPECT_EQ(v["Text B weapon:TextLabel.text"], weapon_index::rows()[kLastBuilt - 1].label);
+    EXPECT_EQ(v["Text B weapon:TextLabel.text"], lastBuiltLabel());
     EXPECT_EQ(v["Text B weapon:TextLabel.fontSize"], 29);
     EXPECT_EQ(v["Text B weapon:TextLabel.color"], json::array({1, 1, 1, 1}));
     EXPECT_EQ(v["Text R weapon:TextLabel.text"], "Sword");
     EXPECT_EQ(v["Text Player2:TextLabel.text"], "AI Lv4");
-    EXPECT_EQ(v[lastArmeBleu + ":SpriteRenderer.enabled"], true);
+    EXPECT_EQ(v[lastBuiltSprite()], true);
     EXPECT_EQ(v["Player Gauche/ArmeBleu random:SpriteRenderer.enabled"], false);
     EXPECT_EQ(v["Player Droite/ArmeRouge sword:SpriteRenderer.enabled"], true);
     EXPECT_EQ(v["Centre Go/Arena 22.activeInHierarchy"], true);
