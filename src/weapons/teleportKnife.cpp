@@ -1,5 +1,7 @@
 #include "weapons/teleportKnife.h"
 
+#include <cmath>
+
 #include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "weapons/for_each_below.h"
@@ -41,9 +43,20 @@ void teleportKnife::takeColliders() {
     });
 }
 
+namespace {
+constexpr float kNoScale = 1e-6f;
+
+// A part shrunk to nothing meanwhile (the shield bubble going down) has no shape to switch on; its
+// owner switches it on again once it grows.
+bool hasShape(const Collider2D& c) {
+    Vec3 s = c.gameObject().transform().lossyScale();
+    return std::abs(s.x) > kNoScale && std::abs(s.y) > kNoScale;
+}
+}  // namespace
+
 void teleportKnife::giveCollidersBack() {
     for (auto& c : switchedOff_)
-        if (Collider2D* collider = c.get()) collider->setEnabled(true);
+        if (Collider2D* collider = c.get(); collider && hasShape(*collider)) collider->setEnabled(true);
     switchedOff_.clear();
 }
 

@@ -132,5 +132,18 @@ TEST_F(KnifeTest, ASlashCutShortGivesTheCollidersBack) {
     EXPECT_FALSE(spare->enabled());
 }
 
+TEST_F(KnifeTest, APartShrunkToNothingDuringTheSlashIsLeftOff) {
+    Knife* k = makeKnife();
+    GameObject* bubble = addBody("Bouclier", 9, "Untagged", {0, 2}, holder);
+    warmUp(k);
+    pushAndRelease();
+    steps(1);
+    ASSERT_FALSE(bubble->get<Collider2D>()->enabled());
+    bubble->transform().setLocalScale({0, 0, 0});  // the shield going down: no shape to switch on
+    while (slice->activeSelf()) steps(1);
+    EXPECT_TRUE(allCollidersOn());
+    EXPECT_FALSE(bubble->get<Collider2D>()->enabled());
+}
+
 }  // namespace
 }  // namespace rc::test
