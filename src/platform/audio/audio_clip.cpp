@@ -45,12 +45,12 @@ std::shared_ptr<const AudioClip> synthesizeClip(const nlohmann::json& params, co
             clip->rendering = std::async(std::launch::async, [c, music = f.music] {
                                   // Below the window and the game: on Linux a thread's nice value is its own.
                                   setpriority(PRIO_PROCESS, 0, 19);
-                                  c->samples = toPcm16(renderMusic(music), music.volume, false);
+                                  c->samples = synthesizeMusicPcm(music);
                               }).share();
             return clip;
         }
-        clip->samples = f.isMusic ? toPcm16(renderMusic(f.music), f.music.volume, false)
-                                  : toPcm16(renderClip(f.clip), f.clip.volume, true);
+        clip->samples = f.isMusic ? synthesizeMusicPcm(f.music) : synthesizeClipPcm(f.clip);
+        clip->vary = f.clip.vary;
         clip->frames = clip->samples.size();
         if (clip->samples.empty()) {
             error = fmt::format("{}: duration: the sound is empty", file);
