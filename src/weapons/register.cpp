@@ -1,10 +1,14 @@
 #include "platform/core/registry.h"
 #include "weapons/Arc.h"
 #include "weapons/Bazouka.h"
+#include "weapons/Faux.h"
 #include "weapons/Gun.h"
+#include "weapons/Hache.h"
 #include "weapons/Hammer.h"
+#include "weapons/Knife.h"
 #include "weapons/Lance.h"
 #include "weapons/Lancier.h"
+#include "weapons/SCi.h"
 #include "weapons/Sniper.h"
 #include "weapons/Sword.h"
 #include "weapons/TimeBomb.h"
@@ -12,12 +16,18 @@
 #include "weapons/banana.h"
 #include "weapons/bomb.h"
 #include "weapons/katana.h"
+#include "weapons/teleportKnife.h"
 
 namespace rc {
 
 // One line per weapon class.
 void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Sword>();
+    r.add<Knife>();
+    r.add<Faux>();
+    r.add<Hache>();
+    r.add<SCi>();
+    r.add<teleportKnife>();
     r.add<katana>();
     r.add<Hammer>();
     r.add<Lance>();
