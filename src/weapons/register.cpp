@@ -11,7 +11,10 @@
 #include "weapons/arrow.h"
 #include "weapons/banana.h"
 #include "weapons/bomb.h"
+#include "weapons/disemblr.h"
+#include "weapons/electricity.h"
 #include "weapons/katana.h"
+#include "weapons/lightsab.h"
 
 namespace rc {
 
@@ -30,6 +33,9 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<bomb>();
     r.add<TimeBomb>();
     r.add<banana>();
+    r.add<lightsab>();
+    r.add<disemblr>();
+    r.add<electricity>();
 }
 
 }  // namespace rc
