@@ -1,6 +1,7 @@
 #include "platform/core/registry.h"
 #include "weapons/Arc.h"
 #include "weapons/Bazouka.h"
+#include "weapons/Bouclier.h"
 #include "weapons/Gun.h"
 #include "weapons/Hammer.h"
 #include "weapons/Lance.h"
@@ -36,6 +37,7 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<lightsab>();
     r.add<disemblr>();
     r.add<electricity>();
+    r.add<Bouclier>();
 }
 
 }  // namespace rc
