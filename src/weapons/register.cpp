@@ -6,6 +6,7 @@
 #include "weapons/Hammer.h"
 #include "weapons/Lance.h"
 #include "weapons/Lancier.h"
+#include "weapons/Shuriken.h"
 #include "weapons/Sniper.h"
 #include "weapons/Sword.h"
 #include "weapons/TimeBomb.h"
@@ -38,6 +39,7 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<disemblr>();
     r.add<electricity>();
     r.add<Bouclier>();
+    r.add<Shuriken>();
 }
 
 }  // namespace rc
