@@ -141,3 +141,52 @@ write("effects", "fire_mark", [
     {"type": "polygon", "points": [[0, 0.09], [0.05, 0.0], [0.03, -0.06], [0, -0.075], [-0.03, -0.06],
                                    [-0.05, 0.0]], "color": "#ffe066"},
 ])
+
+
+def ring(radius, n=40):
+    return [[round(radius * math.cos(2 * math.pi * i / n), 3), round(radius * math.sin(2 * math.pi * i / n), 3)]
+            for i in range(n + 1)]
+
+
+# The gauntlet's crystal and its glow, white so the power's colour tints them.
+write("effects", "gauntlet_crystal", [
+    {"type": "polygon", "points": [[0, 0.13], [0.09, 0.0], [0, -0.13], [-0.09, 0.0]], "color": "#ffffff",
+     "outline": {"width": 0.03, "color": OUTLINE}},
+    {"type": "polygon", "points": [[0, 0.1], [0.04, 0.0], [0, -0.02], [-0.04, 0.0]], "color": "#ffffffaa"},
+])
+write("effects", "gauntlet_glow", [
+    {"type": "circle", "center": [0, 0], "radius": 0.42, "color": "#ffffff55"},
+    {"type": "circle", "center": [0, 0], "radius": 0.26, "color": "#ffffff88"},
+])
+# Protection: a golden dome of hexagon light.
+protection = [{"type": "circle", "center": [0, 0], "radius": 1.6,
+               "gradient": {"from": [0, 1.6], "to": [0, -1.6], "colors": ["#ffe08a40", "#ffb30022"]},
+               "outline": {"width": 0.07, "color": "#ffcf40cc"}}]
+for r in (1.15, 0.7):
+    protection.append({"type": "stroke", "points": ring(r), "width": 0.03, "color": "#fff2b066"})
+write("effects", "gauntlet_protection", protection)
+# The black hole: a dark core in a violet swirl.
+hole = [{"type": "circle", "center": [0, 0], "radius": 1.1,
+         "gradient": {"from": [0, 1.1], "to": [0, -1.1], "colors": ["#7b2cbf66", "#3c096c33"]}}]
+for k in range(3):
+    pts = []
+    for i in range(30):
+        t = i / 29
+        a = k * 2 * math.pi / 3 + t * 4.2
+        r = 1.05 * (1 - t) + 0.3
+        pts.append([round(r * math.cos(a), 3), round(r * math.sin(a), 3)])
+    hole.append({"type": "stroke", "points": pts, "width": 0.08, "color": "#c77dffcc"})
+hole.append({"type": "circle", "center": [0, 0], "radius": 0.36, "color": "#0b0614",
+             "outline": {"width": 0.06, "color": "#e0aaff"}})
+write("effects", "gauntlet_black_hole", hole)
+# The time-stop area: a pale green field with clock ticks.
+slow = [{"type": "circle", "center": [0, 0], "radius": 3.5, "color": "#7cf5b022",
+         "outline": {"width": 0.08, "color": "#5fe0a0aa"}}]
+for i in range(12):
+    a = 2 * math.pi * i / 12
+    slow.append({"type": "stroke", "points": [[round(3.1 * math.cos(a), 3), round(3.1 * math.sin(a), 3)],
+                                               [round(3.45 * math.cos(a), 3), round(3.45 * math.sin(a), 3)]],
+                 "width": 0.08, "color": "#5fe0a0cc"})
+slow.append({"type": "stroke", "points": [[0, 0], [0, 1.9]], "width": 0.1, "color": "#5fe0a088"})
+slow.append({"type": "stroke", "points": [[0, 0], [1.2, -0.5]], "width": 0.1, "color": "#5fe0a088"})
+write("effects", "gauntlet_time_stop", slow)
