@@ -4,6 +4,7 @@
 #include "weapons/Bouclier.h"
 #include "weapons/Gun.h"
 #include "weapons/Hammer.h"
+#include "weapons/InfinityGauntlet.h"
 #include "weapons/Lance.h"
 #include "weapons/Lancier.h"
 #include "weapons/Shuriken.h"
@@ -40,6 +41,7 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<electricity>();
     r.add<Bouclier>();
     r.add<Shuriken>();
+    r.add<InfinityGauntlet>();
 }
 
 }  // namespace rc
