@@ -197,6 +197,7 @@ TEST_F(ForceEffectTest, ThePushStiffensTheOtherFighterFor1Point5SecondsOneTouchA
     EXPECT_EQ(constraintsOf(arm), RigidbodyConstraints2D::None) << "a second touch is ignored";
     arm->get<Rigidbody2D>()->constraints = RigidbodyConstraints2D::FreezeRotation;
 
+    wave->setActive(false);  // the push fades long before the stiffness ends
     steps(74);
     EXPECT_TRUE(d->Eletric);
     steps(2);
