@@ -1,21 +1,27 @@
 #include "platform/core/registry.h"
 #include "weapons/Arc.h"
 #include "weapons/Bazouka.h"
+#include "weapons/Bouclier.h"
 #include "weapons/Faux.h"
 #include "weapons/Gun.h"
 #include "weapons/Hache.h"
 #include "weapons/Hammer.h"
+#include "weapons/InfinityGauntlet.h"
 #include "weapons/Knife.h"
 #include "weapons/Lance.h"
 #include "weapons/Lancier.h"
 #include "weapons/SCi.h"
+#include "weapons/Shuriken.h"
 #include "weapons/Sniper.h"
 #include "weapons/Sword.h"
 #include "weapons/TimeBomb.h"
 #include "weapons/arrow.h"
 #include "weapons/banana.h"
 #include "weapons/bomb.h"
+#include "weapons/disemblr.h"
+#include "weapons/electricity.h"
 #include "weapons/katana.h"
+#include "weapons/lightsab.h"
 #include "weapons/teleportKnife.h"
 
 namespace rc {
@@ -40,6 +46,12 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<bomb>();
     r.add<TimeBomb>();
     r.add<banana>();
+    r.add<lightsab>();
+    r.add<disemblr>();
+    r.add<electricity>();
+    r.add<Bouclier>();
+    r.add<Shuriken>();
+    r.add<InfinityGauntlet>();
 }
 
 }  // namespace rc

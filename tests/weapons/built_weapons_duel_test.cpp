@@ -25,13 +25,19 @@ std::string powerCounter(const std::string& behaviour) {
     return gauge.count(behaviour) ? "RecupHit" : "Cooldown";
 }
 
+// How many objects of one side carry the behaviour: the lightsaber's hand saber and its second one.
+// The hand's object comes first in scene order and owns the power.
+int perSide(const std::string& behaviour) { return behaviour == "lightsab" ? 2 : 1; }
+
 class BuiltWeaponDuel : public ::testing::TestWithParam<int> {};
 
 TEST_P(BuiltWeaponDuel, BothSidesHoldItAndFireItsPower) {
     const weapon_index::Row& row = weapon_index::rows()[GetParam() - 1];
     const std::string cls = row.behaviour;
     const std::string field = ":" + cls + "." + powerCounter(cls);
-    const std::string left = "#" + cls + "[0]" + field, right = "#" + cls + "[1]" + field;
+    const int n = perSide(cls);
+    const std::string left = "#" + cls + "[0]" + field;
+    const std::string right = "#" + cls + "[" + std::to_string(n) + "]" + field;
     std::string script;
     for (int at = 0; at < kSteps; ++at)
         script += json{{"at", at}, {"dump", {left, right, "count:" + cls, "log"}}}.dump() + "\n";
@@ -47,7 +53,7 @@ TEST_P(BuiltWeaponDuel, BothSidesHoldItAndFireItsPower) {
     for (std::string line; std::getline(out, line);) {
         if (line.empty()) continue;
         const json v = json::parse(line)["values"];
-        ASSERT_EQ(v["count:" + cls], 2) << row.label << ": one on each side";
+        ASSERT_EQ(v["count:" + cls], 2 * n) << row.label << ": as many on each side";
         for (int side = 0; side < 2; ++side) {
             const json& now = v[side ? right : left];
             ASSERT_TRUE(now.is_number()) << row.label << " side " << side;
