@@ -2,6 +2,7 @@
 #include "weapons/Hammer.h"
 #include "weapons/Lance.h"
 #include "weapons/Lancier.h"
+#include "weapons/LineBetween.h"
 #include "weapons/Sword.h"
 #include "weapons/katana.h"
 
@@ -14,6 +15,7 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Hammer>();
     r.add<Lance>();
     r.add<Lancier>();
+    r.add<LineBetween>();
 }
 
 }  // namespace rc
