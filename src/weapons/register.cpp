@@ -4,6 +4,7 @@
 #include "weapons/Lancier.h"
 #include "weapons/LineBetween.h"
 #include "weapons/Sword.h"
+#include "weapons/Yoyo.h"
 #include "weapons/katana.h"
 
 namespace rc {
@@ -16,6 +17,7 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Lance>();
     r.add<Lancier>();
     r.add<LineBetween>();
+    r.add<Yoyo>();
 }
 
 }  // namespace rc
