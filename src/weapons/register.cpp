@@ -1,4 +1,5 @@
 #include "platform/core/registry.h"
+#include "weapons/Boomerang.h"
 #include "weapons/Hammer.h"
 #include "weapons/Lance.h"
 #include "weapons/Lancier.h"
@@ -18,6 +19,7 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Lancier>();
     r.add<LineBetween>();
     r.add<Yoyo>();
+    r.add<Boomerang>();
 }
 
 }  // namespace rc

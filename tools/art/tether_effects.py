@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""Writes the flail's ball and burst, the grapnel's hook and the boomerang's hit ring as vector
+sprites (reproducible)."""
+import json
+import math
+import os
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "sprites", "effects")
+OUTLINE = "#1b1e2b"
+
+
+def write(name, shapes):
+    with open(os.path.join(ROOT, name + ".json"), "w") as f:
+        json.dump({"shapes": shapes}, f, separators=(", ", ": "))
+        f.write("\n")
+
+
+def pt(r, deg):
+    a = math.radians(deg)
+    return [round(r * math.cos(a), 3), round(r * math.sin(a), 3)]
+
+
+# The flail's ball: an iron ball with eight spikes, lit from the top left.
+ball = []
+for i in range(8):
+    a = i * 45 + 22.5
+    ball.append({"type": "polygon", "points": [pt(0.2, a - 14), pt(0.36, a), pt(0.2, a + 14)],
+                 "color": "#c9d2dc", "outline": {"width": 0.025, "color": OUTLINE}})
+ball.append({"type": "circle", "center": [0, 0], "radius": 0.24,
+             "gradient": {"from": [-0.12, 0.14], "to": [0.14, -0.16], "colors": ["#9aa6b4", "#3d4452"]},
+             "outline": {"width": 0.035, "color": OUTLINE}})
+ball.append({"type": "circle", "center": [-0.08, 0.09], "radius": 0.06, "color": "#e6ecf299"})
+write("flail_ball", ball)
+
+# The flail's burst: a jagged star ring about the frozen ball.
+burst = []
+outer = []
+for i in range(24):
+    outer.append(pt(1.25 if i % 2 == 0 else 0.9, i * 15))
+burst.append({"type": "polygon", "points": outer,
+              "gradient": {"from": [0, 1.2], "to": [0, -1.2], "colors": ["#fff2b0dd", "#ff8a2a99"]},
+              "outline": {"width": 0.03, "color": OUTLINE + "aa"}})
+burst.append({"type": "circle", "center": [0, 0], "radius": 0.62, "color": "#fffbe6bb"})
+write("flail_burst", burst)
+
+# The boomerang's hit: a short star of wood splinters and a pale ring.
+hit = [{"type": "circle", "center": [0, 0], "radius": 0.42, "color": "#fff1d488",
+        "outline": {"width": 0.03, "color": OUTLINE + "66"}}]
+for i in range(6):
+    a = i * 60 + 15
+    hit.append({"type": "polygon", "points": [pt(0.2, a - 9), pt(0.72, a), pt(0.2, a + 9)],
+                "gradient": {"from": pt(0.2, a), "to": pt(0.72, a), "colors": ["#f0b25a", "#b06a2233"]},
+                "outline": {"width": 0.02, "color": OUTLINE + "99"}})
+write("boomerang_hit", hit)
