@@ -6,6 +6,7 @@
 #include "weapons/LineBetween.h"
 #include "weapons/Sword.h"
 #include "weapons/Yoyo.h"
+#include "weapons/grappin.h"
 #include "weapons/katana.h"
 
 namespace rc {
@@ -20,6 +21,7 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<LineBetween>();
     r.add<Yoyo>();
     r.add<Boomerang>();
+    r.add<grappin>();
 }
 
 }  // namespace rc

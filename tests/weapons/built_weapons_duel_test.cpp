@@ -30,6 +30,7 @@ struct PowerSign {
 PowerSign powerSign(const std::string& behaviour) {
     if (behaviour == "Sword" || behaviour == "Hammer") return {"RecupHit"};
     if (behaviour == "Boomerang") return {"timeToRetakeBoomerang", true, 2};
+    if (behaviour == "grappin") return {"timeGrab"};
     return {};
 }
 bool fires(const PowerSign& sign, const json& before, const json& now) {

@@ -52,3 +52,28 @@ for i in range(6):
                 "gradient": {"from": pt(0.2, a), "to": pt(0.72, a), "colors": ["#f0b25a", "#b06a2233"]},
                 "outline": {"width": 0.02, "color": OUTLINE + "99"}})
 write("boomerang_hit", hit)
+
+# The grapnel, carried and in flight, drawn from the weapon's own picture with the hook's crown at the
+# origin: the carried one is the whole grapnel (rope coil, shaft, hook), the flying one the hook alone.
+with open(os.path.join(ROOT, "..", "weapons", "grapnel.json")) as f:
+    grapnel = json.load(f)["shapes"]
+
+
+def shifted(shape, dx):
+    s = dict(shape)
+    for key in ("points",):
+        if key in s:
+            s[key] = [[round(p[0] + dx, 4), p[1]] for p in s[key]]
+    for key in ("a", "b", "center"):
+        if key in s:
+            s[key] = [round(s[key][0] + dx, 4), s[key][1]]
+    return s
+
+
+CROWN = 1.05
+write("grapnel_carried", [shifted(s, -CROWN) for s in grapnel])
+flying = [shifted(s, -CROWN) for s in grapnel[3:]]
+# A short tail of shaft behind the crown, where the rope is tied.
+flying.insert(0, {"type": "capsule", "a": [-0.3, 0], "b": [0, 0], "radius": 0.05, "color": "#7d8896",
+                  "outline": {"width": 0.035, "color": OUTLINE}})
+write("grapnel_hook", flying)
