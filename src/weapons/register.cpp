@@ -4,10 +4,13 @@
 #include "weapons/Lance.h"
 #include "weapons/Lancier.h"
 #include "weapons/LineBetween.h"
+#include "weapons/Portal.h"
+#include "weapons/PortalGun.h"
 #include "weapons/Sword.h"
 #include "weapons/Yoyo.h"
 #include "weapons/grappin.h"
 #include "weapons/katana.h"
+#include "weapons/teleport.h"
 
 namespace rc {
 
@@ -22,6 +25,9 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Yoyo>();
     r.add<Boomerang>();
     r.add<grappin>();
+    r.add<PortalGun>();
+    r.add<Portal>();
+    r.add<teleport>();
 }
 
 }  // namespace rc

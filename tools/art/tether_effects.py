@@ -77,3 +77,40 @@ flying = [shifted(s, -CROWN) for s in grapnel[3:]]
 flying.insert(0, {"type": "capsule", "a": [-0.3, 0], "b": [0, 0], "radius": 0.05, "color": "#7d8896",
                   "outline": {"width": 0.035, "color": OUTLINE}})
 write("grapnel_hook", flying)
+
+# The portal gun with its next-portal light in each portal's colour, and the two portals: rings of
+# the same shape in a pair of colours, so which two lead to each other reads at a glance. A closed
+# portal (its pair not out yet) is a dim grey ring over it.
+with open(os.path.join(ROOT, "..", "weapons", "portal_gun.json")) as f:
+    gun = json.load(f)["shapes"]
+PAIR = {"a": ("#36c8ff", "#0b5fa8"), "b": ("#ff9c1a", "#b84a00")}
+for key, (light, _) in PAIR.items():
+    shapes = [dict(s) for s in gun]
+    for s in shapes:
+        if s.get("color") == "#ff9c1a":
+            s["color"] = light
+    write("portal_gun_" + key, shapes)
+
+
+def ring(r_out, r_in, n=28, squash=1.6):
+    outer = [[round(r_out * math.cos(2 * math.pi * i / n), 3), round(squash * r_out * math.sin(2 * math.pi * i / n), 3)]
+             for i in range(n)]
+    inner = [[round(r_in * math.cos(2 * math.pi * i / n), 3), round(squash * r_in * math.sin(2 * math.pi * i / n), 3)]
+             for i in range(n)]
+    return outer, inner
+
+
+for key, (light, deep) in PAIR.items():
+    outer, inner = ring(0.42, 0.3)
+    write("portal_" + key, [
+        {"type": "polygon", "points": outer, "gradient": {"from": [0, 0.7], "to": [0, -0.7], "colors": [light, deep]},
+         "outline": {"width": 0.03, "color": OUTLINE}},
+        {"type": "polygon", "points": inner, "gradient": {"from": [0, 0.5], "to": [0, -0.5],
+                                                          "colors": ["#1b1e2bdd", deep + "99"]}},
+        {"type": "polygon", "points": ring(0.2, 0.1)[0], "color": light + "55"},
+    ])
+outer, inner = ring(0.44, 0.3)
+write("portal_closed", [
+    {"type": "polygon", "points": outer, "color": "#8a919ccc", "outline": {"width": 0.03, "color": OUTLINE}},
+    {"type": "polygon", "points": inner, "color": "#3a3f4acc"},
+])
