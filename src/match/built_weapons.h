@@ -7,7 +7,7 @@
 namespace rc::weapon_index {
 
 // Add a weapon's index here once its class, template and scene entry exist.
-inline constexpr std::array kBuilt{1, 2, 3, 6, 8, 14, 16, 20, 24};
+inline constexpr std::array kBuilt{1, 2, 3, 6, 8, 14, 16, 20, 24, 30};
 
 inline bool isBuilt(int index) { return std::find(kBuilt.begin(), kBuilt.end(), index) != kBuilt.end(); }
 

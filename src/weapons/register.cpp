@@ -1,15 +1,18 @@
 #include "platform/core/registry.h"
 #include "weapons/Boomerang.h"
+#include "weapons/Encre.h"
 #include "weapons/Hammer.h"
 #include "weapons/Lance.h"
 #include "weapons/Lancier.h"
 #include "weapons/LineBetween.h"
+#include "weapons/Pinceau.h"
 #include "weapons/Portal.h"
 #include "weapons/PortalGun.h"
 #include "weapons/Sword.h"
 #include "weapons/Yoyo.h"
 #include "weapons/grappin.h"
 #include "weapons/katana.h"
+#include "weapons/solidEncre.h"
 #include "weapons/teleport.h"
 
 namespace rc {
@@ -28,6 +31,9 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<PortalGun>();
     r.add<Portal>();
     r.add<teleport>();
+    r.add<Pinceau>();
+    r.add<Encre>();
+    r.add<solidEncre>();
 }
 
 }  // namespace rc

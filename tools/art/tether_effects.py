@@ -114,3 +114,27 @@ write("portal_closed", [
     {"type": "polygon", "points": outer, "color": "#8a919ccc", "outline": {"width": 0.03, "color": OUTLINE}},
     {"type": "polygon", "points": inner, "color": "#3a3f4acc"},
 ])
+
+# The paintbrush's ink: a glossy blob, a unit block for the set pieces (tinted per use), the crate's
+# planks and the steel bar's sheen drawn over it.
+write("ink_blob", [
+    {"type": "circle", "center": [0, 0], "radius": 0.2,
+     "gradient": {"from": [-0.1, 0.12], "to": [0.12, -0.14], "colors": ["#ffffff", "#c8ccd6"]},
+     "outline": {"width": 0.03, "color": OUTLINE}},
+    {"type": "circle", "center": [-0.06, 0.07], "radius": 0.05, "color": "#ffffffcc"},
+])
+write("ink_block", [
+    {"type": "polygon", "points": [[-0.5, -0.5], [0.5, -0.5], [0.5, 0.5], [-0.5, 0.5]], "color": "#ffffff",
+     "outline": {"width": 0.04, "color": OUTLINE}},
+])
+write("ink_crate", [
+    {"type": "polygon", "points": [[-0.42, -0.42], [0.42, -0.42], [0.42, 0.42], [-0.42, 0.42]],
+     "color": "#00000000", "outline": {"width": 0.05, "color": "#1b1e2b88"}},
+    {"type": "stroke", "points": [[-0.42, -0.42], [0.42, 0.42]], "width": 0.06, "color": "#1b1e2b66"},
+    {"type": "stroke", "points": [[-0.42, 0.42], [0.42, -0.42]], "width": 0.06, "color": "#1b1e2b66"},
+])
+write("ink_bar", [
+    {"type": "polygon", "points": [[-0.5, 0.1], [0.5, 0.1], [0.5, 0.3], [-0.5, 0.3]],
+     "gradient": {"from": [0, 0.3], "to": [0, 0.1], "colors": ["#e9eef5aa", "#8d97a533"]}},
+    {"type": "stroke", "points": [[-0.45, -0.2], [0.45, -0.2]], "width": 0.04, "color": "#5e6875aa"},
+])
