@@ -1,6 +1,6 @@
 #include "weapons/Encre.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "combat/DestroyInTime.h"
 #include "platform/physics/collider2d.h"
@@ -18,6 +18,7 @@ namespace {
 constexpr int kRopeLayers[] = {8, 9, 11, 12, 16, 18, 19};
 constexpr int kGroundLayer = 10;
 constexpr float kStrokeDepth = 0;
+constexpr float kShortestPiece = 0.2f;
 
 bool ropes(int layer) {
     for (int l : kRopeLayers)
@@ -155,7 +156,8 @@ void Encre::place(const Piece& piece) {
     Vec2 mid = (from + to) / 2;
     float angle = mathf::atan2Deg(d.y, d.x) - angleRot;
     free->transform().setPose({mid.x, mid.y, 0}, angle);
-    free->transform().setLocalScale({std::max(d.length(), 0.2f), 1, 1});
+    // A stroke of no length must still make a piece with a size.
+    free->transform().setLocalScale({std::max(d.length(), kShortestPiece), 1, 1});
     if (auto* rb = free->get<Rigidbody2D>()) {
         rb->setPosition(mid);
         rb->setRotation(angle);

@@ -114,7 +114,7 @@ void grappin::reel() {
         if (bras)
             if (auto* handBody = bras->get<Rigidbody2D>())
                 handBody->movePosition(reelHand(handBody->position(), hookHead(), speed, dt));
-        if (Distance > kPullHookFrom && rb && Distance > 0)
+        if (Distance > kPullHookFrom && rb)
             rb->movePosition(rb->position() + (hand() - hookHead()) / Distance * (speed * kHookPull * dt));
     }
     if (Distance < kReeledIn) reset();
