@@ -1,8 +1,11 @@
 #include "weapons/Portal.h"
 
+#include <algorithm>
+
 #include "fighters/Pied.h"
 #include "game_state/scene_names.h"
 #include "game_state/teleportable.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "weapons/weapon_frame.h"
@@ -27,6 +30,11 @@ bool roundOver(World& world) {
     auto* sprite = message ? message->get<SpriteRenderer>() : nullptr;
     return sprite && sprite->enabled();
 }
+
+constexpr int kArenaLayer = 10;  // ground, walls and the arena's limits
+constexpr const char* kLeftLimit = "Limite Gauche";
+constexpr const char* kRightLimit = "Limite Droite";
+constexpr const char* kTopLimit = "Limite Haut";
 
 void stopLift(Rigidbody2D& body) {
     if (auto* foot = body.gameObject().get<Pied>()) foot->haut = false;
@@ -103,12 +111,23 @@ void Portal::carryObject(Rigidbody2D& body) {
 }
 
 // The whole fighter moves by one offset, so that the part that entered comes out at the exit: moving
-// each body to the exit would fold the ragdoll into a knot.
+// each body to the exit would fold the ragdoll into a knot. A fighter that went in head first is
+// lifted until its lowest part is at the exit, so it never comes out with its legs in the ground.
 void Portal::carryFighter(GameObject& fighter, const Rigidbody2D& entering) {
+    Vec2 exit = exitPoint();
+    Vec2 offset = exit - entering.position();
+    float lowest = entering.position().y;
+    forEachCarried(fighter, [&](GameObject& o) {
+        if (auto* body = o.get<Rigidbody2D>(); body && !o.get<teleportable>())
+            lowest = std::min(lowest, body->position().y);
+    });
+    offset.y = std::max(offset.y, exit.y - lowest);
+    // A pair shot against the ceiling, a wall or into the ground has no room for a fighter: it stays.
+    if (!roomFor(fighter, offset)) return;
+
     TimeRecup = kFighterLock;
     if (Portal* p = pair()) p->TimeRecup = kFighterLock;
     ParentStick = &fighter;
-    Vec2 offset = exitPoint() - entering.position();
     madeIntangible_.clear();
     forEachCarried(fighter, [&](GameObject& o) {
         for (Collider2D* c : o.getAll<Collider2D>()) {
@@ -127,6 +146,29 @@ void Portal::carryFighter(GameObject& fighter, const Rigidbody2D& entering) {
     });
     if (source) source->playOneShot(PowerAbility1);
     TimeUndoRotation = kCarrySteps;
+}
+
+// Room means no part lands inside the arena's solids nor beyond the duel's limits (a portal pushed
+// out past the ceiling would otherwise let a fighter leave the arena for good).
+bool Portal::roomFor(GameObject& fighter, Vec2 offset) {
+    auto& physics = world().service<PhysicsWorld>();
+    GameObject* left = world().find(kLeftLimit);
+    GameObject* right = world().find(kRightLimit);
+    GameObject* top = world().find(kTopLimit);
+    auto inside = [&](Vec2 p) {
+        if (left && p.x <= left->transform().position().x) return false;
+        if (right && p.x >= right->transform().position().x) return false;
+        if (top && p.y >= top->transform().position().y) return false;
+        for (Collider2D* c : physics.overlapPointAll(p, 1 << kArenaLayer))
+            if (!c->isTrigger) return false;
+        return true;
+    };
+    bool room = true;
+    forEachCarried(fighter, [&](GameObject& o) {
+        auto* body = o.get<Rigidbody2D>();
+        if (room && body && !o.get<teleportable>()) room = inside(body->position() + offset);
+    });
+    return room;
 }
 
 void Portal::release() {

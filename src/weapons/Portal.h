@@ -55,6 +55,7 @@ class Portal : public Behaviour {
     bool pairOpen() const;
     void carryObject(Rigidbody2D& body);
     void carryFighter(GameObject& fighter, const Rigidbody2D& entering);
+    bool roomFor(GameObject& fighter, Vec2 offset);
     void release();
 
     std::vector<Handle<Collider2D>> madeIntangible_;

@@ -57,12 +57,14 @@ TEST_F(PortalTest, AFighterComesOutAtThePairedPortalWithItsPoseKeptAndSolidAgain
     std::vector<Vec2> before;
     for (GameObject* p : parts) before.push_back(p->get<Rigidbody2D>()->position());
 
+    // Entering with the middle part: it comes out at B, lifted so the lowest part stands at the exit.
     a->onTriggerEnter(colliderOf(parts[1]));
     Vec2 exit{10, 5.5f};
-    EXPECT_NEAR(Vec2::distance(parts[1]->get<Rigidbody2D>()->position(), exit), 0, 1e-4f)
-        << "at B, not near A";
+    Vec2 entered = parts[1]->get<Rigidbody2D>()->position();
+    EXPECT_NEAR(entered.x, exit.x, 1e-4f) << "at B, not near A";
+    EXPECT_NEAR(parts[2]->get<Rigidbody2D>()->position().y, exit.y, 1e-4f) << "the lowest part at the exit";
     for (size_t i = 0; i < parts.size(); ++i) {
-        Vec2 moved = parts[i]->get<Rigidbody2D>()->position() - exit;
+        Vec2 moved = parts[i]->get<Rigidbody2D>()->position() - entered;
         Vec2 was = before[i] - before[1];
         EXPECT_NEAR(Vec2::distance(moved, was), 0, 1e-4f) << "part " << i << " kept its place in the pose";
         EXPECT_FALSE(colliderOf(parts[i]).enabled());
@@ -84,6 +86,29 @@ TEST_F(PortalTest, AFighterComesOutAtThePairedPortalWithItsPoseKeptAndSolidAgain
     // Still locked: coming out at B does not send it back.
     b->onTriggerEnter(colliderOf(parts[0]));
     EXPECT_NEAR(parts[1]->get<Rigidbody2D>()->position().x, 10, 0.5f);
+}
+
+TEST_F(PortalTest, APairShotIntoTheArenaLeavesNoRoomAndTheFighterStays) {
+    GameObject* ground = world->createObject("Limite Haut");
+    ground->setLayer(10);
+    ground->transform().setPosition({10, 6, 0});
+    ground->add<BoxCollider2D>()->size = {4, 2};
+    steps(1);
+    GameObject* f = makeFighter({0, 0});
+    a->onTriggerEnter(colliderOf(f->children()[0]));
+    EXPECT_EQ(f->children()[0]->get<Rigidbody2D>()->position(), Vec2{});
+    EXPECT_TRUE(colliderOf(f->children()[0]).enabled());
+    EXPECT_EQ(a->TimeRecup, 0) << "nothing passed, nothing locked";
+    // Moved clear of the exit, the ceiling still bounds the arena: a pair above it leads nowhere.
+    ground->transform().setPosition({10, 5, 0});
+    ground->get<BoxCollider2D>()->size = {4, 0.2f};
+    steps(1);
+    a->onTriggerEnter(colliderOf(f->children()[0]));
+    EXPECT_EQ(f->children()[0]->get<Rigidbody2D>()->position(), Vec2{}) << "the exit is above the ceiling";
+    ground->transform().setPosition({10, 30, 0});
+    steps(1);
+    a->onTriggerEnter(colliderOf(f->children()[0]));
+    EXPECT_NEAR(f->children()[0]->get<Rigidbody2D>()->position().x, 10, 1e-4f) << "with room, it passes";
 }
 
 TEST_F(PortalTest, ALooseObjectPassesAtOnceKeepingItsConstraintsAndOnlyThePairIsLocked) {
