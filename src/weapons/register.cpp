@@ -1,7 +1,9 @@
 #include "platform/core/registry.h"
 #include "weapons/Arc.h"
 #include "weapons/Bazouka.h"
+#include "weapons/Boomerang.h"
 #include "weapons/Bouclier.h"
+#include "weapons/Encre.h"
 #include "weapons/Faux.h"
 #include "weapons/Gun.h"
 #include "weapons/Hache.h"
@@ -10,18 +12,26 @@
 #include "weapons/Knife.h"
 #include "weapons/Lance.h"
 #include "weapons/Lancier.h"
+#include "weapons/LineBetween.h"
+#include "weapons/Pinceau.h"
+#include "weapons/Portal.h"
+#include "weapons/PortalGun.h"
 #include "weapons/SCi.h"
 #include "weapons/Shuriken.h"
 #include "weapons/Sniper.h"
 #include "weapons/Sword.h"
 #include "weapons/TimeBomb.h"
+#include "weapons/Yoyo.h"
 #include "weapons/arrow.h"
 #include "weapons/banana.h"
 #include "weapons/bomb.h"
 #include "weapons/disemblr.h"
 #include "weapons/electricity.h"
+#include "weapons/grappin.h"
 #include "weapons/katana.h"
 #include "weapons/lightsab.h"
+#include "weapons/solidEncre.h"
+#include "weapons/teleport.h"
 #include "weapons/teleportKnife.h"
 
 namespace rc {
@@ -52,6 +62,16 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Bouclier>();
     r.add<Shuriken>();
     r.add<InfinityGauntlet>();
+    r.add<LineBetween>();
+    r.add<Yoyo>();
+    r.add<Boomerang>();
+    r.add<grappin>();
+    r.add<PortalGun>();
+    r.add<Portal>();
+    r.add<teleport>();
+    r.add<Pinceau>();
+    r.add<Encre>();
+    r.add<solidEncre>();
 }
 
 }  // namespace rc

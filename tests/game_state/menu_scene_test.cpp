@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "game_state/WeaponCaptions.h"
 #include "match/built_weapons.h"
 #include "match/weapon_index.h"
 #include "support/fixture.h"
@@ -24,6 +25,11 @@ const std::string GM = "GameManager:GameManager.";
 // The last weapon that exists so far: stepping down from Random lands on it.
 constexpr int kLastBuilt = weapon_index::kBuilt.back();
 std::string lastBuiltLabel() { return weapon_index::rows()[kLastBuilt - 1].label; }
+// The caption's own size for the longer names, else the label's size in the menu scene.
+int lastBuiltFontSize() {
+    auto caption = WeaponCaptions::of(kLastBuilt);
+    return caption && caption->fontSize ? caption->fontSize : 29;
+}
 // The menu's sprite of that weapon, named after its caption ("Circular Saw" -> "circular_saw").
 std::string lastBuiltSprite() {
     std::string name = lastBuiltLabel();
@@ -125,7 +131,7 @@ TEST(MenuSceneTest, ModeButtonsOpenTheCustomisationScreenAndTheRefreshDrawsIt) {
     EXPECT_EQ(v["Player Droite/Text Player2.activeInHierarchy"], true);
     EXPECT_EQ(v["Home.active"], true);
     EXPECT_EQ(v["Text B weapon:TextLabel.text"], lastBuiltLabel());
-    EXPECT_EQ(v["Text B weapon:TextLabel.fontSize"], 29);
+    EXPECT_EQ(v["Text B weapon:TextLabel.fontSize"], lastBuiltFontSize());
     EXPECT_EQ(v["Text B weapon:TextLabel.color"], json::array({1, 1, 1, 1}));
     EXPECT_EQ(v["Text R weapon:TextLabel.text"], "Sword");
     EXPECT_EQ(v["Text Player2:TextLabel.text"], "AI Lv4");

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
 #include <string>
 
@@ -19,25 +18,39 @@ using nlohmann::json;
 
 constexpr int kSteps = 1500;
 
-// The counter that jumps up when a power fires: the dash counter on the charge-gauge weapons.
-std::string powerCounter(const std::string& behaviour) {
-    static const std::set<std::string> gauge{"Sword", "Hammer"};
-    return gauge.count(behaviour) ? "RecupHit" : "Cooldown";
+// How a weapon shows that its power went off: most have a counter that jumps up when it fires (the
+// dash counter on the charge-gauge weapons); a weapon with no cooldown is thrown and comes back, so
+// its steps-out counter climbs and returns to zero at the catch. `perSide` behaviours of the class
+// are held by each fighter; the first of each side is watched.
+struct PowerSign {
+    std::string counter = "Cooldown";
+    bool comesBack = false;
+    int perSide = 1;
+};
+PowerSign powerSign(const std::string& behaviour) {
+    if (behaviour == "Sword" || behaviour == "Hammer") return {"RecupHit"};
+    if (behaviour == "Boomerang") return {"timeToRetakeBoomerang", true, 2};
+    if (behaviour == "grappin") return {"timeGrab"};
+    // The lightsaber's hand saber comes first in scene order and owns the power; its second saber
+    // carries the class too.
+    if (behaviour == "lightsab") return {"Cooldown", false, 2};
+    return {};
 }
-
-// How many objects of one side carry the behaviour: the lightsaber's hand saber and its second one.
-// The hand's object comes first in scene order and owns the power.
-int perSide(const std::string& behaviour) { return behaviour == "lightsab" ? 2 : 1; }
+bool fires(const PowerSign& sign, const json& before, const json& now) {
+    if (!before.is_number()) return false;
+    if (sign.comesBack) return before.get<int>() > 0 && now.get<int>() == 0;
+    return now.get<int>() > before.get<int>() + 1;
+}
 
 class BuiltWeaponDuel : public ::testing::TestWithParam<int> {};
 
 TEST_P(BuiltWeaponDuel, BothSidesHoldItAndFireItsPower) {
     const weapon_index::Row& row = weapon_index::rows()[GetParam() - 1];
     const std::string cls = row.behaviour;
-    const std::string field = ":" + cls + "." + powerCounter(cls);
-    const int n = perSide(cls);
+    const PowerSign sign = powerSign(cls);
+    const std::string field = ":" + cls + "." + sign.counter;
     const std::string left = "#" + cls + "[0]" + field;
-    const std::string right = "#" + cls + "[" + std::to_string(n) + "]" + field;
+    const std::string right = "#" + cls + "[" + std::to_string(sign.perSide) + "]" + field;
     std::string script;
     for (int at = 0; at < kSteps; ++at)
         script += json{{"at", at}, {"dump", {left, right, "count:" + cls, "log"}}}.dump() + "\n";
@@ -53,11 +66,11 @@ TEST_P(BuiltWeaponDuel, BothSidesHoldItAndFireItsPower) {
     for (std::string line; std::getline(out, line);) {
         if (line.empty()) continue;
         const json v = json::parse(line)["values"];
-        ASSERT_EQ(v["count:" + cls], 2 * n) << row.label << ": as many on each side";
+        ASSERT_EQ(v["count:" + cls], 2 * sign.perSide) << row.label << ": each side holds its own";
         for (int side = 0; side < 2; ++side) {
             const json& now = v[side ? right : left];
             ASSERT_TRUE(now.is_number()) << row.label << " side " << side;
-            if (last[side].is_number() && now.get<int>() > last[side].get<int>() + 1) ++fired[side];
+            if (fires(sign, last[side], now)) ++fired[side];
             last[side] = now;
         }
         for (const json& entry : v["log"]) EXPECT_EQ(entry[0], "info") << row.label << ": " << entry[1];
