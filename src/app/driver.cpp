@@ -18,6 +18,7 @@
 #include "app/script_runner.h"
 #include "fighters/ai_duel.h"
 #include "game_registry.h"
+#include "game_state/scene_names.h"
 #include "platform/core/registry.h"
 #include "platform/input/input.h"
 
@@ -93,7 +94,7 @@ std::optional<StartError> startSession(Session& s) {
 void applyMenuChoices(Session& s) {
     const Options& o = s.options;
     if (s.menuChoicesApplied || (!o.weapons && !o.arena && !o.healthBars && !o.aiVsAi)) return;
-    GameObject* gm = s.world->find("GameManager");
+    GameObject* gm = s.world->find(scene_names::kGameManager);
     if (!gm || !gm->getByClass("GameManager")) return;
     s.menuChoicesApplied = true;
     auto set = [&](const char* field, const nlohmann::json& v) {

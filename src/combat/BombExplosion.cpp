@@ -3,14 +3,15 @@
 #include "combat/DestroyInTime.h"
 #include "combat/scene_refs.h"
 #include "game_state/GameManager.h"
+#include "game_state/scene_names.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collision2d.h"
 
 namespace rc {
 
 void BombExplosion::awake() {
-    if (!source) source = refs::sourceOn(world(), "SoundEffect");
-    Manager = world().find("GameManager");
+    if (!source) source = refs::sourceOn(world(), scene_names::kSoundEffect);
+    Manager = world().find(scene_names::kGameManager);
     gManag = refs::gameManager(world());
 }
 

@@ -25,8 +25,8 @@ constexpr float kMaxStrength = 200;
 
 void CollisionWeapon::findRefs() {
     Membre = getComponent<Rigidbody2D>();
-    if (!source) source = refs::sourceOn(world(), "Main Camera");
-    Manager = world().find("GameManager");
+    if (!source) source = refs::sourceOn(world(), scene_names::kMainCamera);
+    Manager = world().find(scene_names::kGameManager);
     gManag = refs::gameManager(world());
 }
 

@@ -1,5 +1,7 @@
 #include "combat/explosion.h"
 
+#include "combat/scene_refs.h"
+#include "game_state/scene_names.h"
 #include "platform/core/world.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/collision2d.h"
@@ -7,17 +9,10 @@
 
 namespace rc {
 
-namespace {
-Rigidbody2D* bodyOf(World& w, const char* name) {
-    GameObject* o = w.find(name);
-    return o ? o->get<Rigidbody2D>() : nullptr;
-}
-}  // namespace
-
 void explosion::awake() {
     collision = getComponent<CircleCollider2D>();
-    rbjoueur1 = bodyOf(world(), "Tete");
-    rbjoueur2 = bodyOf(world(), "Tete (3)");
+    rbjoueur1 = refs::bodyOn(world(), scene_names::kLeftHead);
+    rbjoueur2 = refs::bodyOn(world(), scene_names::kRightHead);
 }
 
 void explosion::fixedUpdate() {
@@ -39,12 +34,13 @@ void explosion::touchedFighter() {
 
 void explosion::onCollisionEnter(const Collision2D& c) {
     int layer = c.gameObject ? c.gameObject->layer() : -1;
-    if (layer == 11 || layer == 8) touchedFighter();
+    if (layer == layers::kRightBody || layer == layers::kLeftBody) touchedFighter();
 }
 
 void explosion::onTriggerEnter(Collider2D& other) {
     int layer = other.gameObject().layer();
-    if (layer == 11 || layer == 8 || layer == 20) touchedFighter();
+    if (layer == layers::kRightBody || layer == layers::kLeftBody || layer == layers::kGhost)
+        touchedFighter();
 }
 
 }  // namespace rc

@@ -1,5 +1,6 @@
 #pragma once
-// Name lookups that combat, match and weapon behaviours repeat on creation.
+// Finding the scene's shared objects (names in game_state/scene_names.h): every behaviour that wants
+// the GameManager record, the shared sound source or a fighter's head asks here.
 #include "platform/core/world.h"
 
 namespace rc {

@@ -38,8 +38,8 @@ void setLayerTree(GameObject& o, int layer) {
 }  // namespace
 
 void skinad::awake() {
-    if (!source) source = refs::sourceOn(world(), "Main Camera");
-    Manager = world().find("GameManager");
+    if (!source) source = refs::sourceOn(world(), scene_names::kMainCamera);
+    Manager = world().find(scene_names::kGameManager);
     gManag = refs::gameManager(world());
     SkinChoose = gManag.get();
     layer = gameObject().layer();
@@ -140,8 +140,9 @@ void skinad::opponentTouch(const Collision2D& c) {
     const GameObject& o = *c.gameObject;
     if (o.layer() != kLeftBodyLayer || o.name == "Slice Teleportation" || !AiPart || !opponentUp()) return;
     GameObject* parent = o.parent();
-    if (parent && parent->name == "Perso" && JoueurVIe) JoueurVIe->Hp -= kTouchDamage;
-    if (parent && world().find("Perso 2") && parent->name == "Perso 2" && JoueurVIe2)
+    if (parent && parent->name == scene_names::kLeftFighter && JoueurVIe) JoueurVIe->Hp -= kTouchDamage;
+    if (parent && world().find(scene_names::kRightFighter) && parent->name == scene_names::kRightFighter &&
+        JoueurVIe2)
         JoueurVIe2->Hp -= kTouchDamage;
 
     randomFrappe = world().random().range(0, 4);

@@ -1,5 +1,6 @@
 #include "fighters/ColideResetJump.h"
 
+#include "game_state/scene_names.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 
@@ -19,7 +20,7 @@ void growBodies(GameObject& o) {
 
 void ColideResetJump::onTriggerEnter(Collider2D& other) {
     GameObject& o = other.gameObject();
-    if (!mutation || (o.layer() != 9 && o.layer() != 11)) return;
+    if (!mutation || (o.layer() != layers::kLeftWeapon && o.layer() != layers::kRightBody)) return;
     mutation = false;
     Stickman = &o;
     gameObject().setActive(false);

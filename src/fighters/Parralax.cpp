@@ -1,5 +1,6 @@
 #include "fighters/Parralax.h"
 
+#include "game_state/scene_names.h"
 #include "platform/core/world.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -8,7 +9,7 @@ namespace rc {
 void Parralax::awake() {
     // After the match set-up has coloured the sky.
     invoke("Colorisation", 0.04f);
-    Camera = world().find("Main Camera");
+    Camera = world().find(scene_names::kMainCamera);
 }
 
 void Parralax::Colorisation() {

@@ -4,7 +4,9 @@
 
 #include "combat/BouclierAbility.h"
 #include "combat/DestroyInTime.h"
+#include "combat/scene_refs.h"
 #include "fighters/ai_duel.h"
+#include "game_state/scene_names.h"
 #include "platform/core/world.h"
 
 namespace rc {
@@ -28,11 +30,9 @@ void PlayerDirection::setLevelWeights(int L) {
 void PlayerDirection::start() {
     PauseCherche = 1;
     ability = 1;
-    if (!source)
-        if (GameObject* s = world().find("SoundEffect")) source = s->get<AudioSource>();
+    if (!source) source = refs::sourceOn(world(), scene_names::kSoundEffect);
     ShieldIntensity = 40;
-    GameObject* gm = world().find("GameManager");
-    SkinChoose = gm ? gm->get<GameManager>() : nullptr;
+    SkinChoose = refs::gameManager(world());
     if (!SkinChoose)
         world().log().warning("PlayerDirection on '" + gameObject().path() +
                               "': no GameManager found; playing as a two-player duel");

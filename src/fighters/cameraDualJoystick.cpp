@@ -1,6 +1,9 @@
 #include "fighters/cameraDualJoystick.h"
 
 #include <algorithm>
+
+#include "combat/scene_refs.h"
+#include "game_state/scene_names.h"
 #include "platform/core/world.h"
 
 namespace rc {
@@ -21,8 +24,7 @@ float cameraDualJoystick::sizeFor(bool survival, bool twoPlayerSurvival, bool on
 void cameraDualJoystick::start() {
     if (cam) cam->orthographicSize = tailleCamera;
     SmouthCamera = tailleCamera;
-    GameObject* gm = world().find("GameManager");
-    SkinChoose = gm ? gm->get<GameManager>() : nullptr;
+    SkinChoose = refs::gameManager(world());
 }
 
 void cameraDualJoystick::update() {

@@ -6,6 +6,7 @@
 #include "game_state/MenuModes.h"
 #include "game_state/MenuRefresh.h"
 #include "game_state/SceneLookup.h"
+#include "game_state/scene_names.h"
 #include "monetization/ConsentCheck.h"
 #include "platform/input/input.h"
 #include "platform/input/modal_scope.h"
@@ -122,7 +123,7 @@ void GameManager::fixedUpdate() {
 
 void GameManager::click(float volume) {
     if (!source) {
-        GameObject* cam = world().find("Main Camera");
+        GameObject* cam = world().find(scene_names::kMainCamera);
         source = cam ? cam->get<AudioSource>() : nullptr;
     }
     if (source) source->playOneShot(clickSound, volume);
@@ -130,14 +131,14 @@ void GameManager::click(float volume) {
 
 void GameManager::press() {
     if (!source) {
-        GameObject* cam = world().find("Main Camera");
+        GameObject* cam = world().find(scene_names::kMainCamera);
         source = cam ? cam->get<AudioSource>() : nullptr;
     }
     if (source) source->playOneShot(ButtonPress1, 0.4f);
 }
 
 void GameManager::playOnCamera(const Asset<AudioClip>& clip, float volume) {
-    GameObject* cam = world().find("Main Camera");
+    GameObject* cam = world().find(scene_names::kMainCamera);
     source = cam ? cam->get<AudioSource>() : nullptr;
     if (source) source->playOneShot(clip, volume);
 }
@@ -160,7 +161,7 @@ void GameManager::AddSkinRandom() {
     GameObject* notice = lookup::require(world(), "SkinSuccess", "AddSkinRandom");
     if (SpriteRenderer* s = lookup::spriteOf(notice)) s->setEnabled(true);
     SkinWinAffiche = notice;
-    GameObject* fx = lookup::require(world(), "SoundEffect", "AddSkinRandom");
+    GameObject* fx = lookup::require(world(), scene_names::kSoundEffect, "AddSkinRandom");
     source = fx ? fx->get<AudioSource>() : nullptr;
     if (source) source->playOneShot(successSound, 1);
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game_state/SceneLookup.h"
+#include "game_state/scene_names.h"
 
 namespace rc {
 
@@ -33,7 +34,7 @@ bool onDisplay(const Entry* e) {
 }  // namespace
 
 void SkinManager::start() {
-    GameObject* gm = lookup::require(world(), "GameManager", "SkinManager");
+    GameObject* gm = lookup::require(world(), scene_names::kGameManager, "SkinManager");
     Gmanaj = gm ? gm->get<GameManager>() : nullptr;
     invoke("DataSkin", 0.1f);
     invokeRepeating("activeSkin", 0.2f, 0.2f);

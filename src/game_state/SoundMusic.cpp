@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "game_state/SceneLookup.h"
+#include "game_state/scene_names.h"
 
 namespace rc {
 
 void SoundMusic::start() {
-    Manager = lookup::require(world(), "GameManager", "SoundMusic");
+    Manager = lookup::require(world(), scene_names::kGameManager, "SoundMusic");
     gManag = Manager ? Manager->get<GameManager>() : nullptr;
 }
 

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "combat/scene_refs.h"
 #include "game_state/Articulation.h"
+#include "game_state/scene_names.h"
 #include "match/arena_table.h"
 #include "platform/core/world.h"
 #include "platform/physics/area_effector2d.h"
@@ -45,9 +47,9 @@ int moveMaskToRightSide(int mask) {
             u |= 1u << to;
         }
     };
-    move(8, 11);
-    move(9, 12);
-    move(18, 19);
+    move(layers::kLeftBody, layers::kRightBody);
+    move(layers::kLeftWeapon, layers::kRightWeapon);
+    move(layers::kLeftPower, layers::kRightPower);
     return static_cast<int>(u);
 }
 
@@ -79,21 +81,21 @@ void GameBegin::survival(const GameManager& gm) {
     TotalMap = 0;
     minMap = -1;
     if (!gm.TwoPlayerSurvival) {
-        if (GameObject* p2 = world().find("Perso 2")) p2->setActive(false);
+        if (GameObject* p2 = world().find(scene_names::kRightFighter)) p2->setActive(false);
         return;
     }
-    TwoPLayer = world().find("Perso 2");
+    TwoPLayer = world().find(scene_names::kRightFighter);
     // The second fighter and its weapons join the left side. Templates keep their layers: they
     // outlive this run, and the opponents copied from them belong on the right side's layers.
     for (auto& o : world().objects()) {
         if (o->isPendingDestroy() || o->isTemplate()) continue;
-        if (o->layer() == 11) o->setLayer(8);
-        if (o->layer() == 12) {
+        if (o->layer() == layers::kRightBody) o->setLayer(layers::kLeftBody);
+        if (o->layer() == layers::kRightWeapon) {
             if (auto* e = o->get<AreaEffector2D>()) e->colliderMask = moveMaskToRightSide(e->colliderMask);
             if (auto* e = o->get<PointEffector2D>()) e->colliderMask = moveMaskToRightSide(e->colliderMask);
-            o->setLayer(9);
+            o->setLayer(layers::kLeftWeapon);
         }
-        if (o->layer() == 19) o->setLayer(18);
+        if (o->layer() == layers::kRightPower) o->setLayer(layers::kLeftPower);
     }
 }
 
@@ -203,8 +205,7 @@ void GameBegin::buildArena() {
 }
 
 void GameBegin::start() {
-    GameObject* gmObject = world().find("GameManager");
-    SkinChoose = gmObject ? gmObject->get<GameManager>() : nullptr;
+    SkinChoose = refs::gameManager(world());
     const GameManager* gm = SkinChoose.get();
     if (!gm)
         world().log().error("GameBegin on '" + gameObject().path() +

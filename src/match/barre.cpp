@@ -4,6 +4,7 @@
 
 #include "combat/scene_refs.h"
 #include "game_state/GameManager.h"
+#include "game_state/scene_names.h"
 #include "match/round_end.h"
 #include "match/survival_run.h"
 #include "monetization/AdsManager.h"
@@ -26,7 +27,7 @@ void barre::awake() {
         highScore->text = fmt::format("Best Score : {}", world().prefs().getFloat("HighScore", 0));
     TimeDisappeair = 100;
     HeightBarre = transform().localScale().y;
-    EndMessage = world().find("EndMessage");
+    EndMessage = world().find(scene_names::kEndMessage);
 }
 
 // The advert event outlives scenes: only bars that are switched on listen to it.
@@ -92,7 +93,7 @@ void barre::healthLabels() {
 }
 
 void barre::emptyBar() {
-    round_end::freezeCompletely(refs::bodyOn(world(), "Tete"));
+    round_end::freezeCompletely(refs::bodyOn(world(), scene_names::kLeftHead));
     if (SurvivalModeOff)
         endDuelRound();
     else
@@ -101,7 +102,7 @@ void barre::emptyBar() {
 }
 
 void barre::endDuelRound() {
-    round_end::freezeCompletely(refs::bodyOn(world(), "Tete (3)"));
+    round_end::freezeCompletely(refs::bodyOn(world(), scene_names::kRightHead));
     // A decisive contact may already have ended the round.
     if (round_end::endMessageShown(EndMessage.get())) return;
     round_end::disableDecisiveContacts(world());
@@ -110,13 +111,13 @@ void barre::endDuelRound() {
     GameManager* gm = OptionPlay.get();
     timeToReset = 200;
     if (playerOne) {
-        round_end::paintEndMessage(EndMessage.get(), world().find("Tete"));
+        round_end::paintEndMessage(EndMessage.get(), world().find(scene_names::kLeftHead));
         if (gm) {
             gm->GaucheVictory += 1;
             gm->AddSkinRandom();
         }
     } else {
-        round_end::paintEndMessage(EndMessage.get(), world().find("Tete (3)"));
+        round_end::paintEndMessage(EndMessage.get(), world().find(scene_names::kRightHead));
         round_end::wordEndMessage(EndMessage.get(), false);
         if (gm) gm->DroiteVictory += 1;
     }
@@ -129,7 +130,7 @@ void barre::endSurvivalRun() {
     const bool team = gm && gm->TwoPlayerSurvival;
     barre* partner = team ? AutreJoueurVie.get() : nullptr;
     if (partner && partner->STOP) return;  // the partner's bar already ended the run
-    if (team) round_end::freezeCompletely(refs::bodyOn(world(), "Tete (3)"));
+    if (team) round_end::freezeCompletely(refs::bodyOn(world(), scene_names::kRightHead));
     timeToReset = 0;
     setScoreAlpha(0);
     if (partner) partner->setScoreAlpha(0);

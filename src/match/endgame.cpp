@@ -4,6 +4,7 @@
 
 #include "combat/scene_refs.h"
 #include "game_state/GameManager.h"
+#include "game_state/scene_names.h"
 #include "match/round_end.h"
 #include "monetization/StoreLink.h"
 #include "platform/input/input.h"
@@ -35,7 +36,7 @@ void setColliderOn(BoxCollider2D* c, bool on) {
 
 void endgame::awake() {
     GameManag = refs::gameManager(world());
-    EndMessage = world().find("EndMessage");
+    EndMessage = world().find(scene_names::kEndMessage);
     RateButton = world().find("Rate");
     GameObject* yes = world().find("Yes");
     GameObject* no = world().find("No");
@@ -43,18 +44,18 @@ void endgame::awake() {
     No = no ? no->get<BoxCollider2D>() : nullptr;
     RightJoy = world().find("Right Joystick");
     LeftJoy = world().find("Left Joystick");
-    rbjoueur1 = refs::bodyOn(world(), "Tete");
-    rbjoueur2 = refs::bodyOn(world(), "Tete (3)");
+    rbjoueur1 = refs::bodyOn(world(), scene_names::kLeftHead);
+    rbjoueur2 = refs::bodyOn(world(), scene_names::kRightHead);
 }
 
 bool endgame::decisiveContact(GameObject& x) {
     bool slice = x.name == kSliceName;
     bool boot = carriesBoot(x);
-    if ((x.layer() == 11 && !slice) || (boot && x.layer() != 18)) {
+    if ((x.layer() == layers::kRightBody && !slice) || (boot && x.layer() != layers::kLeftPower)) {
         endRound(Side::Left, false);
         return true;
     }
-    if ((x.layer() == 8 && !slice) || (boot && x.layer() != 19)) {
+    if ((x.layer() == layers::kLeftBody && !slice) || (boot && x.layer() != layers::kRightPower)) {
         endRound(Side::Right, false);
         return true;
     }
@@ -80,10 +81,10 @@ void endgame::onTriggerEnter(Collider2D& other) {
     if (STOP || collidersOff()) return;
     GameObject& x = other.gameObject();
     if (decisiveContact(x)) return;
-    if (!Bomb || x.layer() != 20 || !x.parent()) return;
-    if (x.parent()->name == "Perso")
+    if (!Bomb || x.layer() != layers::kGhost || !x.parent()) return;
+    if (x.parent()->name == scene_names::kLeftFighter)
         endRound(Side::Right, false);
-    else if (x.parent()->name == "Perso 2")
+    else if (x.parent()->name == scene_names::kRightFighter)
         endRound(Side::Left, true);
 }
 
@@ -91,7 +92,9 @@ void endgame::endRound(Side winner, bool fromIntangiblePart) {
     round_end::disableDecisiveContacts(world());
     round_end::showEndMessage(EndMessage.get());
     round_end::requestLimitedInterstitial(world());
-    round_end::paintEndMessage(EndMessage.get(), world().find(winner == Side::Left ? "Tete" : "Tete (3)"));
+    round_end::paintEndMessage(
+        EndMessage.get(),
+        world().find(winner == Side::Left ? scene_names::kLeftHead : scene_names::kRightHead));
     round_end::wordEndMessage(EndMessage.get(), winner == Side::Left);
     STOP = true;
     round_end::freezeCompletely(rbjoueur1.get());

@@ -1,5 +1,7 @@
 #include "props/BlockDes.h"
 
+#include "combat/scene_refs.h"
+#include "game_state/scene_names.h"
 #include "platform/physics/collision2d.h"
 #include "props/prop_helpers.h"
 
@@ -11,7 +13,7 @@ constexpr float kHitDamage = 0.06f;
 
 void BlockDes::awake() {
     Hp = 1;
-    if (Block && !source) source = props::soundEffectSource(world());
+    if (Block && !source) source = refs::sourceOn(world(), scene_names::kSoundEffect);
 }
 
 void BlockDes::onDisable() {
@@ -28,7 +30,7 @@ void BlockDes::onCollisionEnter(const Collision2D& c) {
     }
     if (AppBlock) AppBlock->color = {Hp, Hp, Hp, 1};
     if (!Block) return;
-    if (!source) source = props::soundEffectSource(world());
+    if (!source) source = refs::sourceOn(world(), scene_names::kSoundEffect);
     const Asset<AudioClip>* clips[] = {&CoupArme1, &CoupArme2, &CoupArme3};
     const Asset<AudioClip>& clip = *clips[world().random().range(0, 3)];
     if (source && clip) source->playOneShot(clip, Hp);

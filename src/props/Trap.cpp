@@ -1,5 +1,7 @@
 #include "props/Trap.h"
 
+#include "combat/scene_refs.h"
+#include "game_state/scene_names.h"
 #include "platform/physics/collision2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "props/prop_helpers.h"
@@ -7,8 +9,6 @@
 namespace rc {
 
 namespace {
-constexpr int kLeftBody = 8;
-constexpr int kRightBody = 11;
 constexpr int kExplodeAfter = 2;  // explodes on the step the count passes this
 constexpr float kArmVolume = 0.2f;
 
@@ -18,7 +18,7 @@ void paint(const Handle<GameObject>& o, Color c) {
 }  // namespace
 
 void Trap::awake() {
-    if (!source) source = props::soundEffectSource(world());
+    if (!source) source = refs::sourceOn(world(), scene_names::kSoundEffect);
     reset();
 }
 
@@ -34,8 +34,8 @@ void Trap::reset() {
 void Trap::onCollisionEnter(const Collision2D& c) {
     GameObject* x = c.gameObject;
     if (Etat || !x) return;  // a second touch does not restart the countdown
-    if (x->layer() != kLeftBody && x->layer() != kRightBody && !x->compareTag("arme")) return;
-    if (!source) source = props::soundEffectSource(world());
+    if (x->layer() != layers::kLeftBody && x->layer() != layers::kRightBody && !x->compareTag("arme")) return;
+    if (!source) source = refs::sourceOn(world(), scene_names::kSoundEffect);
     if (source && PowerAbility) source->playOneShot(PowerAbility, kArmVolume);
     Etat = true;
     paint(piege, ColorGrenade);

@@ -4,11 +4,6 @@
 
 namespace rc::props {
 
-AudioSource* soundEffectSource(World& world) {
-    GameObject* o = world.find("SoundEffect");
-    return o ? o->get<AudioSource>() : nullptr;
-}
-
 void moveAndActivate(GameObject& effect, Vec3 where) {
     effect.transform().setPosition(where);
     effect.setActive(true);

@@ -1,14 +1,10 @@
 #pragma once
-// Small pieces the arena props share: the shared sound source and a warning for unset editor values.
+// Small pieces the arena props share: placing an effect and a warning for unset editor values.
 #include <string_view>
 
-#include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
 
 namespace rc::props {
-
-// The audio source on the scene object "SoundEffect", or null when the scene has none.
-AudioSource* soundEffectSource(World& world);
 
 // Moves `effect` to `where` and switches it on.
 void moveAndActivate(GameObject& effect, Vec3 where);

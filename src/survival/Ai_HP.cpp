@@ -1,13 +1,14 @@
 #include "survival/Ai_HP.h"
 
 #include "combat/scene_refs.h"
+#include "game_state/scene_names.h"
 #include "platform/physics/collision2d.h"
 #include "survival/survival_bars.h"
 
 namespace rc {
 
 namespace {
-constexpr int kPlayerBodyLayer = 8;
+constexpr int kPlayerBodyLayer = layers::kLeftBody;
 constexpr int kDeathCalls = 3;
 }  // namespace
 
@@ -15,7 +16,7 @@ void Ai_HP::awake() {
     rb = getComponent<Rigidbody2D>();
     // A pooled copy is made at run time, so the scene's bar is found here, not set in content.
     if (!JoueurVIe) JoueurVIe = survival_bars::playerOne(world());
-    if (!source) source = refs::sourceOn(world(), "SoundEffect");
+    if (!source) source = refs::sourceOn(world(), scene_names::kSoundEffect);
     invokeRepeating("fixeJoueur", 0.7f, 0.4f);
 }
 

@@ -1,19 +1,20 @@
 #include "survival/PropulseurPosition.h"
 
 #include "combat/scene_refs.h"
+#include "game_state/scene_names.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider2d.h"
 
 namespace rc {
 
 namespace {
-constexpr int kPlayerBodyLayer = 8;
+constexpr int kPlayerBodyLayer = layers::kLeftBody;
 constexpr int kSpringPause = 30;
 }  // namespace
 
 void PropulseurPosition::awake() {
     time = 200;
-    if (!source) source = refs::sourceOn(world(), "SoundEffect");
+    if (!source) source = refs::sourceOn(world(), scene_names::kSoundEffect);
 }
 
 void PropulseurPosition::fixedUpdate() {

@@ -1,5 +1,6 @@
 #include "survival/suiveur.h"
 
+#include "game_state/scene_names.h"
 #include "platform/core/world.h"
 
 namespace rc {
@@ -7,9 +8,9 @@ namespace rc {
 void suiveur::awake() {
     if (prefDev) return;
     if (Player1) {
-        if (GameObject* head = world().find("Tete (3)")) Joueur = head;
+        if (GameObject* head = world().find(scene_names::kRightHead)) Joueur = head;
     } else {
-        Joueur = world().find("Tete");
+        Joueur = world().find(scene_names::kLeftHead);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "survival/survival_bars.h"
+#include "game_state/scene_names.h"
 
 namespace rc::survival_bars {
 
@@ -18,11 +19,11 @@ const std::string& rootName(const GameObject& part) {
 
 bool isFighterPart(const GameObject& part) {
     const std::string& root = rootName(part);
-    return root == "Perso" || root == "Perso 2";
+    return root == scene_names::kLeftFighter || root == scene_names::kRightFighter;
 }
 
 barre* of(const GameObject& part, barre* playerOneBar) {
-    if (rootName(part) == "Perso 2" && playerOneBar && playerOneBar->AutreJoueurVie)
+    if (rootName(part) == scene_names::kRightFighter && playerOneBar && playerOneBar->AutreJoueurVie)
         return playerOneBar->AutreJoueurVie.get();
     return playerOneBar;
 }
