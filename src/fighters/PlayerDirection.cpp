@@ -5,8 +5,11 @@
 #include "combat/BouclierAbility.h"
 #include "combat/DestroyInTime.h"
 #include "combat/scene_refs.h"
+#include "fighters/ChaseSteering.h"
 #include "fighters/ai_duel.h"
+#include "fighters/nearest_collider.h"
 #include "game_state/scene_names.h"
+#include "match/endgame.h"
 #include "platform/core/world.h"
 
 namespace rc {
@@ -87,7 +90,23 @@ void PlayerDirection::readDirection() {
     const char* name = seekTarget();
     GameObject* target = name ? world().find(name) : nullptr;
     if (!target) return;
-    direction = (target->transform().position().xy() - transform().position().xy()).normalized();
+    if (!IsHuman) {
+        direction = (target->transform().position().xy() - transform().position().xy()).normalized();
+        return;
+    }
+    ChaseSteering steering(Level);
+    ChaseSteering::Scene scene;
+    scene.hand = transform().position().xy();
+    scene.target = target->transform().position().xy();
+    scene.trunk = RelativeCorpsPoint ? RelativeCorpsPoint->transform().position().xy() : scene.hand;
+    if (steering.hazardMargin() > 0) {
+        if (auto p = nearestCollider<endgame>(world(), scene.trunk)) {
+            scene.hazard = *p;
+            scene.handHazard = *nearestCollider<endgame>(world(), scene.hand);
+            scene.hasHazard = true;
+        }
+    }
+    direction = steering.direction(scene);
 }
 
 void PlayerDirection::resetBar() {

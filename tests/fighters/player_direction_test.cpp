@@ -8,6 +8,8 @@
 #include "fighter_fixture.h"
 #include "fighters/PlayerDirection.h"
 #include "fighters/ai_duel.h"
+#include "match/endgame.h"
+#include "platform/physics/box_collider2d.h"
 
 namespace rc {
 namespace {
@@ -337,7 +339,7 @@ TEST_F(PlayerDirectionTest, DecisionsAndReleasesFollowTheWeights) {
 TEST_F(PlayerDirectionTest, TheComputerSeeksHoldsAndLetsGo) {
     record([](GameManager& g) {
         g.OnePlayer = true;
-        g.AiLevel = 5;
+        g.AiLevel = 1;  // the straight chase; the higher levels' approach has its own tests
     });
     GameObject* target = nullptr;
     build([&] {
@@ -379,6 +381,39 @@ TEST_F(PlayerDirectionTest, ComputerAgainstComputerDrivesBothAndTheLeftHuntsTheR
     EXPECT_TRUE(pd->AI);
     EXPECT_EQ(pd->Level, 3);
     EXPECT_NEAR(pd->direction.y, 1, 1e-4f);  // towards "Corps d", not its own trunk
+}
+
+TEST_F(PlayerDirectionTest, AHighLevelStaysOffSpikesOnItsWay) {
+    struct Case {
+        int level;
+        bool climbs;
+    };
+    for (Case c : {Case{1, false}, Case{9, true}}) {
+        SCOPED_TRACE(c.level);
+        TearDown();  // a fresh world for each level
+        SetUp();
+        record();
+        world->service<AiDuel>().enable(c.level, 1);
+        BoxCollider2D* spentCollider = nullptr;
+        build([&] {
+            make("Corps d")->transform().setPosition({6, 0, 0});
+            GameObject* spikes = make("Spikes");
+            spikes->transform().setPosition({1, -0.5f, 0});  // just under our trunk, between us
+            spikes->add<BoxCollider2D>()->size = {2, 0.5f};
+            spikes->add<endgame>();
+            // Spikes that ended a round already (their collider switched off) are no threat.
+            GameObject* spent = make("Spent spikes");
+            spent->transform().setPosition({0, 1.2f, 0});  // right over our trunk
+            spentCollider = spent->add<BoxCollider2D>();
+            spent->add<endgame>();
+        });
+        spentCollider->setEnabled(false);
+        fighter(false);
+        pd->DirectionHaut = 1;
+        pd->ColTime = 100;
+        steps(1);
+        EXPECT_EQ(pd->direction.y > 0.5f, c.climbs);
+    }
 }
 
 TEST_F(PlayerDirectionTest, SurvivalOpponentsDriftPauseAndPickATarget) {
