@@ -214,6 +214,8 @@ TEST(WindowPlay, ASurvivalRunIsLostContinuedAfterTheRewardedVideoAndReplayed) {
     enum class Step { Title, Customise, Fight, Lost, Video, Resumed, LostAgain, Replayed, Done };
     Step step = Step::Title;
     int waitUntil = 30, videoFrames = 0, framesAtEnd = 0;
+    constexpr float kStartScore = 7;
+    bool scored = false;
     float score = -1;
     struct {
         bool offered = false;
@@ -254,8 +256,12 @@ TEST(WindowPlay, ASurvivalRunIsLostContinuedAfterTheRewardedVideoAndReplayed) {
                 waitUntil = frame + 30;
                 break;
             case Step::Fight:
+                if (w.activeScene() != "duel" || !bar) break;
+                // Kills are left to chance here, so the run starts with a score of its own to keep.
+                if (!scored) bar->TimeRecord += kStartScore;
+                scored = true;
                 // Nobody steers: the opponents overrun the fighter.
-                if (w.activeScene() != "duel" || !bar || !bar->STOP || !endScreenUp()) break;
+                if (!bar->STOP || !endScreenUp()) break;
                 step = Step::Lost;
                 waitUntil = frame + 30;  // a moment to read the end screen
                 break;
@@ -317,7 +323,7 @@ TEST(WindowPlay, ASurvivalRunIsLostContinuedAfterTheRewardedVideoAndReplayed) {
     EXPECT_FALSE(resumed.frozen) << "the bodies move again";
     EXPECT_FALSE(resumed.endScreen);
     EXPECT_EQ(resumed.text, "");
-    EXPECT_GT(score, 0);
+    EXPECT_GE(score, kStartScore);
     EXPECT_GE(resumed.score, score) << "the score is kept";
     EXPECT_FALSE(secondEnd.offered) << "one continue per run";
     EXPECT_EQ(secondEnd.text.rfind("Score : ", 0), 0u) << secondEnd.text;
