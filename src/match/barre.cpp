@@ -23,8 +23,7 @@ void setAlpha(SpriteRenderer* s, float a) {
 
 void barre::awake() {
     OptionPlay = refs::gameManager(world());
-    if (!SurvivalModeOff && highScore)
-        highScore->text = fmt::format("Best Score : {}", world().prefs().getFloat("HighScore", 0));
+    showBest();
     TimeDisappeair = 100;
     HeightBarre = transform().localScale().y;
     EndMessage = world().find(scene_names::kEndMessage);
@@ -136,11 +135,17 @@ void barre::endSurvivalRun() {
     if (partner) partner->setScoreAlpha(0);
     const float record = TimeRecord + (partner ? partner->TimeRecord : 0);
     survival_run::keepBest(world(), record);
+    showBest();  // a continued run must not go on showing the record it just beat
     if (gm) gm->AddSkinRandom();
     scoreText = survival_run::label(world(), "Text Score");
     bestScoreText = survival_run::label(world(), "Best Text Score");
     survival_run::showEndScreen(world(), record, survivalSystem.get(), scoreText.get(), bestScoreText.get());
     endedRun_ = true;
+}
+
+void barre::showBest() {
+    if (!SurvivalModeOff && highScore)
+        highScore->text = fmt::format("Best Score : {}", world().prefs().getFloat("HighScore", 0));
 }
 
 void barre::setScoreAlpha(float a) {

@@ -55,6 +55,7 @@ class barre : public Behaviour {
 
   private:
     void healthLabels();
+    void showBest();
     void emptyBar();
     void endDuelRound();
     void endSurvivalRun();

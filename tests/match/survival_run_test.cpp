@@ -71,6 +71,7 @@ TEST_F(SurvivalRunTest, TheEndScreenShowsTheRecordAndTheBestIsReplacedOnlyWhenBe
         EXPECT_EQ(text("Text Score"), "Score : 12.6");
         EXPECT_FLOAT_EQ(best(), c.best) << "stored " << c.stored;
         EXPECT_EQ(text("Best Text Score"), c.bestText);
+        EXPECT_EQ(text("Meilleur"), c.bestText) << "the run's own label follows a new record";
         EXPECT_FLOAT_EQ(world->find("Score")->get<TextLabel>()->color.a, 0) << "the running label hides";
         EXPECT_TRUE(b->STOP);
         EXPECT_EQ(b->timeToReset, 0) << "no automatic reload";
