@@ -1,6 +1,9 @@
 #include "platform/core/registry.h"
+#include "weapons/Montagne.h"
+#include "weapons/MontagneApp.h"
 #include "weapons/Sword.h"
 #include "weapons/katana.h"
+#include "weapons/rebondLaser.h"
 
 namespace rc {
 
@@ -8,6 +11,9 @@ namespace rc {
 void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Sword>();
     r.add<katana>();
+    r.add<rebondLaser>();
+    r.add<Montagne>();
+    r.add<MontagneApp>();
 }
 
 }  // namespace rc

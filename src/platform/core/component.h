@@ -1,5 +1,6 @@
 #pragma once
 // Components attach to scene objects. Behaviours (the game's classes) are components with hooks.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,12 @@ class Collider2D;
   public:                                            \
     static constexpr const char* kClassName = #Name; \
     const char* className() const override { return kClassName; }
+
+// Why fields as content wrote them cannot work: the field and a message for the player.
+struct FieldProblem {
+    std::string field;
+    std::string message;
+};
 
 class Component : public Identity {
   public:
@@ -42,6 +49,8 @@ class Component : public Identity {
     virtual bool invokeMethod(std::string_view) { return false; }
     // Called after the loader, a clone or the driver wrote fields, so derived state can follow.
     virtual void onFieldsChanged() {}
+    // Checked once content has written the fields; a problem fails the load naming the field.
+    virtual std::optional<FieldProblem> fieldsProblem() const { return std::nullopt; }
 
     // Lifecycle, in the order the world calls them.
     virtual void awake() {}

@@ -101,6 +101,7 @@ void SceneBuilder::readComponent(Component& c, const json& j, const Where& where
             fail(file_, e.jsonPath, e.what());
         }
     }
+    if (auto problem = c.fieldsProblem()) fail(file_, path + "/" + problem->field, problem->message);
 }
 
 Component* SceneBuilder::addComponent(GameObject& o, const json& j, const Where& where,
