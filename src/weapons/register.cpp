@@ -1,4 +1,5 @@
 #include "platform/core/registry.h"
+#include "weapons/Guitarre.h"
 #include "weapons/Montagne.h"
 #include "weapons/MontagneApp.h"
 #include "weapons/Sword.h"
@@ -11,6 +12,7 @@ namespace rc {
 void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Sword>();
     r.add<katana>();
+    r.add<Guitarre>();
     r.add<rebondLaser>();
     r.add<Montagne>();
     r.add<MontagneApp>();
