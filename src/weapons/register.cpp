@@ -1,5 +1,6 @@
 #include "platform/core/registry.h"
 #include "weapons/Guitarre.h"
+#include "weapons/IceCream.h"
 #include "weapons/Montagne.h"
 #include "weapons/MontagneApp.h"
 #include "weapons/Sword.h"
@@ -13,6 +14,7 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Sword>();
     r.add<katana>();
     r.add<Guitarre>();
+    r.add<IceCream>();
     r.add<rebondLaser>();
     r.add<Montagne>();
     r.add<MontagneApp>();
