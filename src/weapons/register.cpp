@@ -1,6 +1,7 @@
 #include "platform/core/registry.h"
 #include "weapons/Guitarre.h"
 #include "weapons/IceCream.h"
+#include "weapons/IronHand.h"
 #include "weapons/Montagne.h"
 #include "weapons/MontagneApp.h"
 #include "weapons/Sword.h"
@@ -15,6 +16,7 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<katana>();
     r.add<Guitarre>();
     r.add<IceCream>();
+    r.add<IronHand>();
     r.add<rebondLaser>();
     r.add<Montagne>();
     r.add<MontagneApp>();
