@@ -4,13 +4,16 @@
 
 namespace rc {
 
-// The mound stands at the angle it was made with, not at the tilt of the weapon that carries it
-// while it waits.
+namespace {
+// Mounds rise straight up out of the ground, whatever the tilt of the weapon that carries them while
+// they wait.
+constexpr float kUpright = 0;
+}  // namespace
+
 void MontagneApp::onCollisionEnter(const Collision2D&) {
     Vec3 at = transform().position();
-    float angle = Montagne ? Montagne->transform().localRotation() : 0;
-    if (Montagne) weapon_pose::restartAt(*Montagne, at, angle);
-    if (MontagneCollision) weapon_pose::restartAt(*MontagneCollision, at, angle);
+    if (Montagne) weapon_pose::restartAt(*Montagne, at, kUpright);
+    if (MontagneCollision) weapon_pose::restartAt(*MontagneCollision, at, kUpright);
     gameObject().setActive(false);
 }
 

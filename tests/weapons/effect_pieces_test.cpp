@@ -116,8 +116,7 @@ TEST_F(EffectPiecesTest, TheScoopRaisesTheMoundWhereItLandsAndIsPutAway) {
         EXPECT_TRUE(o->activeSelf()) << o->name;
         EXPECT_NEAR(o->transform().position().x, 3, 1e-4f) << o->name;
         EXPECT_NEAR(o->transform().position().y, -1, 1e-4f) << o->name;
-        EXPECT_NEAR(o->transform().rotation(), 15, 1e-3f)
-            << o->name << " takes the mound's own angle, not its carrier's";
+        EXPECT_NEAR(o->transform().rotation(), 0, 1e-3f) << o->name << " stands upright on a tilted carrier";
     }
     EXPECT_EQ(m->taille, 0) << "restarted, so it grows from nothing";
     EXPECT_NEAR(solid->get<Rigidbody2D>()->position().x, 3, 1e-4f) << "its body moves with it";
