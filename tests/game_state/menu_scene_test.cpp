@@ -84,7 +84,7 @@ TEST(MenuSceneTest, ModeButtonsOpenTheCustomisationScreenAndTheRefreshDrawsIt) {
                    "Text B weapon:TextLabel.color",
                    "Text R weapon:TextLabel.text",
                    "Text Player2:TextLabel.text",
-                   "Player Gauche/ArmeBleu katana:SpriteRenderer.enabled",
+                   "Player Gauche/ArmeBleu iron_hand:SpriteRenderer.enabled",
                    "Player Gauche/ArmeBleu random:SpriteRenderer.enabled",
                    "Player Droite/ArmeRouge sword:SpriteRenderer.enabled",
                    "Centre Go/Arena 22.activeInHierarchy",
@@ -102,7 +102,7 @@ TEST(MenuSceneTest, ModeButtonsOpenTheCustomisationScreenAndTheRefreshDrawsIt) {
     const json& v = r.at(16);
     EXPECT_EQ(v[GM + "CharCustomize"], true);
     EXPECT_EQ(v[GM + "OnePlayer"], true);
-    EXPECT_EQ(v[GM + "weaponB"], 14) << "0 steps down to the last weapon that exists, the katana";
+    EXPECT_EQ(v[GM + "weaponB"], 29) << "0 steps down to the last weapon that exists, the iron hand";
     EXPECT_EQ(v[GM + "weaponR"], 1);
     EXPECT_EQ(v[GM + "map"], 22);
     EXPECT_EQ(v[GM + "AiLevel"], 4);
@@ -110,12 +110,12 @@ TEST(MenuSceneTest, ModeButtonsOpenTheCustomisationScreenAndTheRefreshDrawsIt) {
     EXPECT_EQ(v["Player Gauche/Header Gauche.activeInHierarchy"], true);
     EXPECT_EQ(v["Player Droite/Text Player2.activeInHierarchy"], true);
     EXPECT_EQ(v["Home.active"], true);
-    EXPECT_EQ(v["Text B weapon:TextLabel.text"], "Katana");
-    EXPECT_EQ(v["Text B weapon:TextLabel.fontSize"], 29);
+    EXPECT_EQ(v["Text B weapon:TextLabel.text"], "Iron Hand");
+    EXPECT_EQ(v["Text B weapon:TextLabel.fontSize"], 25);
     EXPECT_EQ(v["Text B weapon:TextLabel.color"], json::array({1, 1, 1, 1}));
     EXPECT_EQ(v["Text R weapon:TextLabel.text"], "Sword");
     EXPECT_EQ(v["Text Player2:TextLabel.text"], "AI Lv4");
-    EXPECT_EQ(v["Player Gauche/ArmeBleu katana:SpriteRenderer.enabled"], true);
+    EXPECT_EQ(v["Player Gauche/ArmeBleu iron_hand:SpriteRenderer.enabled"], true);
     EXPECT_EQ(v["Player Gauche/ArmeBleu random:SpriteRenderer.enabled"], false);
     EXPECT_EQ(v["Player Droite/ArmeRouge sword:SpriteRenderer.enabled"], true);
     EXPECT_EQ(v["Centre Go/Arena 22.activeInHierarchy"], true);
@@ -137,7 +137,7 @@ TEST(MenuSceneTest, StepButtonsWrapAround) {
         {"map+", "map", 31, 0},
         {"map-", "map", 0, 31},
         {"WeaponBlue+", "weaponB", 30, 0},
-        {"WeaponRed-", "weaponR", 0, 14},  // only weapons that exist: the katana is the last so far
+        {"WeaponRed-", "weaponR", 0, 29},  // only weapons that exist: the iron hand is the last so far
         {"accessB-", "AccesorieB", 0, 28},
         {"accessR+", "AccesorieR", 28, 0},
         {"skinB+", "player1Skin", 14, 0},
