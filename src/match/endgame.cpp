@@ -4,6 +4,7 @@
 
 #include "combat/scene_refs.h"
 #include "game_state/GameManager.h"
+#include "game_state/scene_names.h"
 #include "match/round_end.h"
 #include "monetization/StoreLink.h"
 #include "platform/input/input.h"
@@ -50,6 +51,11 @@ void endgame::awake() {
 bool endgame::decisiveContact(GameObject& x) {
     bool slice = x.name == kSliceName;
     bool boot = carriesBoot(x);
+    // A boot is part of its holder: the left fighter's own boot on a hazard loses the round for it.
+    if (boot && x.layer() == layers::kLeftWeapon) {
+        endRound(Side::Right, false);
+        return true;
+    }
     if ((x.layer() == 11 && !slice) || (boot && x.layer() != 18)) {
         endRound(Side::Left, false);
         return true;
