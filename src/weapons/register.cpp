@@ -4,6 +4,7 @@
 #include "weapons/IronHand.h"
 #include "weapons/Montagne.h"
 #include "weapons/MontagneApp.h"
+#include "weapons/Pioche.h"
 #include "weapons/Sword.h"
 #include "weapons/katana.h"
 #include "weapons/rebondLaser.h"
@@ -17,6 +18,7 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Guitarre>();
     r.add<IceCream>();
     r.add<IronHand>();
+    r.add<Pioche>();
     r.add<rebondLaser>();
     r.add<Montagne>();
     r.add<MontagneApp>();

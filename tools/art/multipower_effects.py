@@ -146,3 +146,46 @@ write("jet_flame", [
     {"type": "polygon", "points": tongue_up(0.7, 0.12, 0.1),
      "color": "#ffffffee"},
 ])
+
+
+# The pickaxe's dynamite: a red stick with a fuse and a spark, drawn along its own x.
+write("dynamite", [
+    {"type": "capsule", "a": [-0.28, 0], "b": [0.28, 0], "radius": 0.11,
+     "gradient": {"from": [0, 0.11], "to": [0, -0.11], "colors": ["#ff6b5c", "#b8201a"]},
+     "outline": {"width": 0.03, "color": INK}},
+    {"type": "stroke", "points": [[-0.12, 0.11], [-0.12, -0.11]], "width": 0.03, "color": "#f2d49b"},
+    {"type": "stroke", "points": [[0.12, 0.11], [0.12, -0.11]], "width": 0.03, "color": "#f2d49b"},
+    {"type": "stroke", "points": [[0.38, 0], [0.46, 0.08], [0.52, 0.04]], "width": 0.025, "color": INK},
+    {"type": "circle", "center": [0.54, 0.05], "radius": 0.05, "color": "#ffe066",
+     "outline": {"width": 0.015, "color": "#ff5a1f"}},
+])
+
+
+def rock_outline():
+    """A craggy boulder from its base (y = 0) up to 1, half a unit either side."""
+    pts = [[-0.5, 0], [-0.48, 0.35], [-0.36, 0.62], [-0.18, 0.8], [0.02, 1.0], [0.22, 0.86],
+           [0.38, 0.7], [0.47, 0.42], [0.5, 0]]
+    return pts
+
+
+write("rock", [
+    {"type": "polygon", "points": rock_outline(),
+     "gradient": {"from": [-0.3, 1], "to": [0.3, 0], "colors": ["#a39a8f", "#5e564e"]},
+     "outline": {"width": 0.03, "color": INK}},
+    {"type": "stroke", "points": [[-0.2, 0.6], [-0.05, 0.45], [0.1, 0.5]], "width": 0.025, "color": "#3d3731"},
+    {"type": "stroke", "points": [[0.15, 0.3], [0.3, 0.2]], "width": 0.025, "color": "#3d3731"},
+    {"type": "polygon", "points": [[-0.3, 0.7], [-0.12, 0.86], [-0.2, 0.66]], "color": "#c9c1b6"},
+])
+
+# The piston: a steel base with a rod and a push plate, pushing along its own y.
+write("piston", [
+    {"type": "polygon", "points": [[-0.45, 0], [0.45, 0], [0.38, 0.35], [-0.38, 0.35]],
+     "gradient": {"from": [0, 0.35], "to": [0, 0], "colors": ["#9aa3ad", "#5a636d"]},
+     "outline": {"width": 0.03, "color": INK}},
+    {"type": "capsule", "a": [0, 0.35], "b": [0, 1.1], "radius": 0.08, "color": "#d7dde3",
+     "outline": {"width": 0.025, "color": INK}},
+    {"type": "polygon", "points": [[-0.5, 1.1], [0.5, 1.1], [0.5, 1.28], [-0.5, 1.28]],
+     "gradient": {"from": [0, 1.28], "to": [0, 1.1], "colors": ["#ffd23f", "#d19a00"]},
+     "outline": {"width": 0.03, "color": INK}},
+    {"type": "stroke", "points": [[-0.3, 0.18], [0.3, 0.18]], "width": 0.03, "color": "#3d4650"},
+])
