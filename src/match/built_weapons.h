@@ -7,7 +7,7 @@
 namespace rc::weapon_index {
 
 // Add a weapon's index here once its class, template and scene entry exist.
-inline constexpr std::array kBuilt{1, 10, 13, 14, 27, 29};
+inline constexpr std::array kBuilt{1, 10, 11, 13, 14, 27, 29};
 
 inline bool isBuilt(int index) { return std::find(kBuilt.begin(), kBuilt.end(), index) != kBuilt.end(); }
 

@@ -1,4 +1,5 @@
 #include "platform/core/registry.h"
+#include "weapons/Boot.h"
 #include "weapons/Guitarre.h"
 #include "weapons/IceCream.h"
 #include "weapons/IronHand.h"
@@ -16,6 +17,7 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Sword>();
     r.add<katana>();
     r.add<Guitarre>();
+    r.add<Boot>();
     r.add<IceCream>();
     r.add<IronHand>();
     r.add<Pioche>();
