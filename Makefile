@@ -2,7 +2,7 @@
 DEBS := build-essential cmake pkg-config git clang-format \
         libbox2d-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libsdl2-mixer-dev libsdl2-image-dev \
         nlohmann-json3-dev libspdlog-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev \
-        xvfb xauth valgrind
+        xvfb xauth valgrind clang libclang-rt-14-dev
 # Installing and packaging: the package's libraries are found by dpkg-shlibdeps (dpkg-dev, file); the
 # installed tree's check validates the menu entry and the metainfo.
 DEBS += dpkg-dev file desktop-file-utils appstream
@@ -10,9 +10,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc)
 SOURCES = $(shell git ls-files -co --exclude-standard -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 2>/dev/null)
 
-.PHONY: deps play build test test-build format format-check bench fuzz soak clean
-
-FUZZ_DEBS := clang libclang-rt-14-dev
+.PHONY: deps play build test test-build format format-check bench balance fuzz soak clean
 
 deps:
 	@missing=""; for p in $(DEBS) $(EXTRA_DEBS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -28,13 +26,17 @@ build: deps
 play: build
 	./build/release/ragclash
 
+# The suite is built and run with both compilers under the sanitizers: each hides faults the other shows.
+sanitized-build = cmake -S . -B $(1) $(2) -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DRC_WERROR=ON -DRC_SANITIZE=ON >/dev/null && cmake --build $(1) -j$(JOBS)
+
 test-build: deps
-	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-	  -DRC_WERROR=ON -DRC_SANITIZE=ON >/dev/null
-	cmake --build build/test -j$(JOBS)
+	$(call sanitized-build,build/test,)
+	$(call sanitized-build,build/test-clang,-DCMAKE_CXX_COMPILER=clang++)
 
 test: format-check test-build
 	cd build/test && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j$(JOBS)
+	cd build/test-clang && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j$(JOBS)
 
 format:
 	clang-format -i $(SOURCES)
@@ -47,20 +49,26 @@ bench: deps
 	cmake --build build/bench -j$(JOBS)
 	bash bench/run.sh build/bench
 
+# Win rates by computer level and by weapon, from processes on every core (BALANCE_ARGS adds options).
+balance: build
+	python3 tools/balance.py build/release/ragclash --jobs $(JOBS) --out build/balance $(BALANCE_ARGS)
+
 # An hour of computer duels under the sanitizers (RC_SOAK_MINUTES changes it), with the peak RSS.
 soak: test-build
 	cd build/test && ASAN_OPTIONS=detect_leaks=1 ./ragclash_tests --gtest_also_run_disabled_tests --gtest_filter='Soak.DISABLED_*'
 
+# Inputs up to 256 KiB, enough to nest far deeper than any reader allows.
 FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= content script prefs
 fuzz:
-	$(MAKE) deps EXTRA_DEBS="$(FUZZ_DEBS)"
+	$(MAKE) deps
 	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DRC_TESTS=OFF -DRC_FUZZ=ON \
 	  -DCMAKE_CXX_FLAGS="-O1 -g -fsanitize=fuzzer-no-link,address,undefined" >/dev/null
 	cmake --build build/fuzz -j$(JOBS)
-	@for t in content script; do \
+	@for t in $(FUZZ_TARGETS); do \
 	  mkdir -p build/fuzz/corpus/$$t; \
 	  echo "fuzzing $$t for $(FUZZ_SECONDS) s"; \
-	  ./build/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/$$t- \
+	  ./build/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=262144 -artifact_prefix=build/fuzz/$$t- \
 	    build/fuzz/corpus/$$t tests/fuzz/seeds/$$t || { echo "crash: keep the input in tests/fuzz/regressions/$$t"; exit 1; }; \
 	done
 

@@ -5,11 +5,14 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <spdlog/spdlog.h>
 
 #include "app/driver.h"
 #include "fighters/ai_duel.h"
+#include "game_state/Effacable.h"
+#include "match/weapon_index.h"
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody2d.h"
 
@@ -77,5 +80,25 @@ class DuelRun {
     Handle<GameObject> probe_;
     int reloads_ = 0;
 };
+
+// Weapons carry the dormant-weapon marker; a duel with an index no weapon is built for holds none.
+inline bool armed(World& world) {
+    for (Effacable* e : world.findAll<Effacable>(true, false))
+        if (e->gameObject().activeInHierarchy() && !e->gameObject().isPendingDestroy()) return true;
+    return false;
+}
+
+// The weapon indexes that hand out a weapon, so figures over every weapon grow with the armoury.
+inline std::vector<int> builtWeapons() {
+    std::vector<int> built;
+    for (int k = 1; k <= weapon_index::kCount; ++k) {
+        DuelConfig c;
+        c.leftWeapon = c.rightWeapon = k;
+        DuelRun duel(c);
+        duel.steps(2);
+        if (armed(duel.world())) built.push_back(k);
+    }
+    return built;
+}
 
 }  // namespace rc::bench

@@ -28,8 +28,8 @@
 #include <spdlog/spdlog.h>
 
 #include "app/driver.h"
+#include "duel_session.h"
 #include "fighters/Equilibre.h"
-#include "game_state/Effacable.h"
 #include "match/weapon_index.h"
 #include "platform/core/world.h"
 #include "platform/physics/box2d_glue.h"
@@ -37,6 +37,7 @@
 #include "platform/physics/joint2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
+#include "stats.h"
 
 namespace {
 
@@ -255,6 +256,8 @@ struct JointWorst {
 
 struct Quality {
     long steps = 0, trunkSteps[2] = {}, tiltedSteps[2] = {}, stunnedSteps[2] = {};
+    long tiltRun[2] = {};
+    std::vector<double> knockdowns;  // steps each trunk stayed past the tilt limit, once it got up
     long partStepsInGround = 0, sinkings = 0;
     float deepestContact = 0;
     float jointMax = 0;
@@ -285,7 +288,13 @@ struct Quality {
         for (int s = 0; s < 2; ++s)
             if (GameObject* t = world.find(names[s])) {
                 ++trunkSteps[s];
-                if (tiltDegrees(*t) > kTiltLimit) ++tiltedSteps[s];
+                if (tiltDegrees(*t) > kTiltLimit) {
+                    ++tiltedSteps[s];
+                    ++tiltRun[s];
+                } else if (tiltRun[s] > 0) {
+                    knockdowns.push_back(static_cast<double>(tiltRun[s]));
+                    tiltRun[s] = 0;
+                }
                 if (auto* e = t->get<Equilibre>(); e && e->stun >= 1) ++stunnedSteps[s];
             }
     }
@@ -327,10 +336,16 @@ struct Quality {
         }
     }
 
-    void print(const char* run, int worst) const {
+    // Of the worse fighter, in per cent.
+    double tiltedShare() const {
         double share = 0;
         for (int s = 0; s < 2; ++s)
             if (trunkSteps[s]) share = std::max(share, 100.0 * tiltedSteps[s] / trunkSteps[s]);
+        return share;
+    }
+
+    void print(const char* run, int worst) const {
+        double share = tiltedShare();
         std::printf(
             "ragdoll_trunk_tilted_share_%s: %.1f %% (target <= 20; worse fighter, %ld steps of play)\n", run,
             share, steps);
@@ -339,6 +354,9 @@ struct Quality {
             run, partStepsInGround, sinkings, deepestContact);
         std::printf("ragdoll_joint_separation_max_%s: %.3f m (target <= 0.1; %ld steps over)\n", run,
                     jointMax, stepsApart);
+        std::printf("ragdoll_knockdown_median_%s: %.2f s (target <= 1; %zu knock-downs, longest %.1f s)\n",
+                    run, bench::median(knockdowns) * 0.02, knockdowns.size(),
+                    bench::maxOf(knockdowns) * 0.02);
         if (worst <= 0) return;
         auto pct = [](long n, long of) {
             return 100.0 * static_cast<double>(n) / static_cast<double>(std::max(1L, of));
@@ -363,13 +381,6 @@ struct Quality {
 };
 
 // ---------------------------------------------------------------- the runs
-
-// Weapons carry the dormant-weapon marker; an unarmed duel has none of them active.
-bool armed(World& world) {
-    for (Effacable* e : world.findAll<Effacable>(true, false))
-        if (e->gameObject().activeInHierarchy() && !e->gameObject().isPendingDestroy()) return true;
-    return false;
-}
 
 // The duel as the headless driver runs it: one frame of one fixed step at a time. With `unarmed`,
 // nothing when that weapon index still hands out a weapon.
@@ -398,11 +409,35 @@ std::optional<Quality> runDuel(const RunConfig& c, int weapon, bool unarmed) {
             std::exit(1);
         }
         applyMenuChoices(s);
-        if (step == 1 && unarmed && armed(w)) return std::nullopt;
+        if (step == 1 && unarmed && bench::armed(w)) return std::nullopt;
         q.sample(w, step);
         if (c.traceFrom >= 0 && step >= c.traceFrom) trace(physics.box2d(), step);
     }
     return q;
+}
+
+// The same figures for every built weapon, each figure's worst with the weapon that gave it.
+void worstWeapon(const RunConfig& c) {
+    struct Worst {
+        double value = -1;
+        int weapon = 0;
+        void offer(double v, int k) {
+            if (v > value) value = v, weapon = k;
+        }
+    } tilt, ground, joint;
+    std::vector<int> built = bench::builtWeapons();
+    for (int k : built) {
+        Quality q = *runDuel(c, k, false);
+        tilt.offer(q.tiltedShare(), k);
+        ground.offer(static_cast<double>(q.partStepsInGround), k);
+        joint.offer(q.jointMax, k);
+    }
+    std::printf("ragdoll_trunk_tilted_share_worst_weapon: %.1f %% (target <= 20; weapon %d of %zu built)\n",
+                tilt.value, tilt.weapon, built.size());
+    std::printf("ragdoll_limbs_in_ground_worst_weapon: %.0f (target 0; part-steps, weapon %d)\n",
+                ground.value, ground.weapon);
+    std::printf("ragdoll_joint_separation_max_worst_weapon: %.3f m (target <= 0.1; weapon %d)\n", joint.value,
+                joint.weapon);
 }
 
 }  // namespace
@@ -423,6 +458,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ragdoll_quality: unarmed run with --weapons %d,%d\n", index - 1, index - 1);
         q->print("no_weapon", c.worst);
     }
-    if (c.sword) runDuel(c, 1, false)->print("sword", c.worst);
+    if (c.sword) {
+        runDuel(c, 1, false)->print("sword", c.worst);
+        worstWeapon(c);
+    }
     return 0;
 }

@@ -214,8 +214,9 @@ def main():
             jobs = [(k, at, ['--content', content, '--ai-vs-ai', '9,9', '--weapons', '%d,%d' % (k, k),
                              '--arena', str(a.arena_for_weapons), '--health-bars', 'off']) for k, at in weapons]
         kind = 'weapon' if weapons else 'arena'
-        for i, at, extra in jobs:
-            shot = os.path.join(tmp, '%s_%02d.png' % (kind, i))
+        for n, (i, at, extra) in enumerate(jobs):
+            # One file per job: the same weapon may be shot at several steps.
+            shot = os.path.join(tmp, '%s_%02d_%02d.png' % (kind, i, n))
             cmd = [a.exe, '--headless', '--seed', str(a.seed), '--size', '%dx%d' % (w, h), '--no-ads',
                    '--screenshot', shot, '--at', str(at), '--steps', str(at + 1)]
             if extra:
@@ -232,7 +233,7 @@ def main():
             shots.append((i, shot))
             if a.keep:
                 os.makedirs(a.keep, exist_ok=True)
-                shutil.copy(shot, os.path.join(a.keep, '%s_%02d.png' % (kind, i)))
+                shutil.copy(shot, os.path.join(a.keep, os.path.basename(shot)))
             print('%s %2d shot' % (kind, i), flush=True)
 
         gap = 6

@@ -6,13 +6,16 @@ is written, so a caller can stop the run as soon as it has seen enough.
 import json, os, shutil, subprocess, tempfile, time
 
 
-def follow(cmd, paths, every, max_steps, on_dump, enough):
+def follow(cmd, paths, every, max_steps, on_dump, enough, actions=()):
     """`cmd` is the ragclash command line without --steps/--script/--dump. `on_dump(at, values)` is
-    called for each dump in order; the run is stopped once `enough()` is true."""
+    called for each dump in order; the run is stopped once `enough()` is true. `actions` are further
+    script lines (dicts), written before the dumps."""
     tmp = tempfile.mkdtemp(prefix='ragclash_dumps_')
     script, dump, err_path = (os.path.join(tmp, n) for n in ('s.jsonl', 'd.jsonl', 'err.txt'))
     try:
         with open(script, 'w') as f:
+            for action in actions:
+                f.write(json.dumps(action) + '\n')
             for at in range(0, max_steps, every):
                 f.write(json.dumps({'at': at, 'dump': paths}) + '\n')
         with open(err_path, 'w') as errf:

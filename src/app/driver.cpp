@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <iostream>
@@ -28,6 +31,20 @@ void registerEverything() {
     registerPlatformClasses(ClassRegistry::global());
     registerGameClasses(ClassRegistry::global());
 }
+
+// A folder opens as a stream that reads nothing, which would pass for an empty script.
+bool readScriptFile(const std::string& path, std::string& text, std::string& problem) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return problem = "it is a folder", false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return problem = std::strerror(errno), false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return problem = "reading failed", false;
+    text = ss.str();
+    return true;
+}
+
 }  // namespace
 
 std::optional<StartError> startSession(Session& s) {
@@ -92,14 +109,12 @@ int runHeadless(Session& s) {
     const Options& o = s.options;
     std::vector<ScriptAction> actions;
     if (!o.script.empty()) {
-        std::ifstream in(o.script, std::ios::binary);
-        if (!in) {
-            std::cerr << "ragclash: cannot read the script " << o.script << "\n";
+        std::string text, problem;
+        if (!readScriptFile(o.script, text, problem)) {
+            std::cerr << "ragclash: cannot read the script " << o.script << ": " << problem << "\n";
             return 2;
         }
-        std::stringstream ss;
-        ss << in.rdbuf();
-        if (auto err = parseScript(ss.str(), actions)) {
+        if (auto err = parseScript(text, actions)) {
             std::cerr << fmt::format("ragclash: {} line {}: {}\n", o.script, err->line, err->message);
             return 2;
         }

@@ -9,7 +9,8 @@ namespace rc {
 
 struct Options {
     bool headless = false;
-    uint64_t seed = 1;
+    uint64_t seed = 1;  // a window run without --seed takes the clock
+    bool seedGiven = false;
     std::string content;  // empty: the built-in content folder
     std::string scene = "0";
     bool sceneGiven = false;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "platform/core/fields.h"
+#include "platform/core/json_guard.h"
+#include "platform/core/value_limits.h"
 #include "platform/prefs/preferences.h"
 
 namespace rc {
@@ -99,24 +101,28 @@ std::optional<std::string> writeBuiltin(GameObject& o, const std::string& f, con
         return true;
     };
     Vec3 p;
-    if (f == "name" && v.is_string())
+    if (f == "name" && v.is_string()) {
         o.name = v.get<std::string>();
-    else if (f == "tag" && v.is_string())
+    } else if (f == "tag" && v.is_string()) {
         o.tag = v.get<std::string>();
-    else if (f == "layer" && v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() <= 31)
+    } else if (f == "layer" && v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() <= 31) {
         o.setLayer(v.get<int>());
-    else if (f == "active" && v.is_boolean())
+    } else if (f == "active" && v.is_boolean()) {
         o.setActive(v.get<bool>());
-    else if (f == "position" && vec(p, o.transform().position().z))
+    } else if (f == "position" && vec(p, o.transform().position().z)) {
+        if (auto problem = limits::outside(f, p, limits::kMaxCoordinate)) return problem;
         o.transform().setPosition(p);
-    else if (f == "localPosition" && vec(p, o.transform().localPosition().z))
+    } else if (f == "localPosition" && vec(p, o.transform().localPosition().z)) {
+        if (auto problem = limits::outside(f, p, limits::kMaxCoordinate)) return problem;
         o.transform().setLocalPosition(p);
-    else if (f == "rotation" && v.is_number() && std::isfinite(v.get<double>()))
+    } else if (f == "rotation" && v.is_number() && std::isfinite(v.get<double>())) {
         o.transform().setRotation(v.get<float>());
-    else if (f == "localScale" && vec(p, 1))
+    } else if (f == "localScale" && vec(p, 1)) {
+        if (auto problem = limits::outside(f, p, limits::kMaxScale)) return problem;
         o.transform().setLocalScale(p);
-    else
-        return fmt::format("cannot set '{}' to {}", f, v.dump());
+    } else {
+        return fmt::format("cannot set '{}' to {}", f, jsonExcerpt(v));
+    }
     return std::nullopt;
 }
 
@@ -264,12 +270,20 @@ std::optional<std::string> writePath(World& world, const std::string& path, cons
         }
         field->reset(target);
     };
+    const json before = writeField(*l.field);
     try {
         readField(*l.field, value, reader, "");
     } catch (const FieldError& e) {
         return std::string(e.what());
     }
     if (refError) return refError;
+    if (auto problem = l.component->fieldProblem()) {
+        try {  // the component never runs with the refused value
+            readField(*l.field, before, reader, "");
+        } catch (const FieldError&) {
+        }
+        return problem;
+    }
     l.component->onFieldsChanged();
     return std::nullopt;
 }

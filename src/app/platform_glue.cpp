@@ -29,12 +29,24 @@ std::optional<std::string> configurePlatformServices(Session& s) {
     w.service<AdServices>().setMode(o.noAds ? Mode::None : o.headless ? Mode::Fake : Mode::Window);
     if (!o.lang.empty() && !w.service<PlatformInfo>().overrideLanguage(o.lang))
         return "--lang: unknown language '" + o.lang + "'";
+    // The environment must not change a headless dump.
+    if (o.lang.empty() && o.headless) w.service<PlatformInfo>().overrideLanguage("English");
     return std::nullopt;
 }
 
 std::optional<std::string> applyAdsAction(World& world, const nlohmann::json& ads) {
+    AdServices& services = world.service<AdServices>();
+    // "house": true shows the window's cards headless too (screenshots of them), false the fake again.
+    if (ads.is_object() && ads.contains("house")) {
+        if (!ads["house"].is_boolean()) return "ads: ads.house: expected true or false";
+        services.setMode(ads["house"].get<bool>() ? AdServices::Mode::Window : AdServices::Mode::Fake);
+        nlohmann::json rest = ads;
+        rest.erase("house");
+        if (rest.empty()) return std::nullopt;
+        return applyAdsAction(world, rest);
+    }
     std::string error;
-    if (!world.service<AdServices>().applyFakeSettings(ads, error)) return "ads: " + error;
+    if (!services.applyFakeSettings(ads, error)) return "ads: " + error;
     return std::nullopt;
 }
 

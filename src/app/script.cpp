@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/json_guard.h"
+
 namespace rc {
 
 using nlohmann::json;
@@ -71,7 +73,7 @@ void checkAds(const json& a) {
             need(v == "finished" || v == "skipped" || v == "failed",
                  "ads \"result\" is finished, skipped or failed");
         } else {
-            need(k == "interstitial" || k == "rewarded" || k == "second",
+            need(k == "interstitial" || k == "rewarded" || k == "second" || k == "house",
                  "unknown ads setting \"" + k + "\"");
             need(v.is_boolean(), "ads \"" + k + "\" must be true or false");
         }
@@ -90,11 +92,17 @@ std::optional<ScriptError> parseScript(const std::string& text, std::vector<Scri
         ++lineNo;
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         try {
+            // The JSON reader takes a NUL for the end of the text and would drop the rest of the line.
+            if (size_t nul = line.find('\0'); nul != std::string::npos)
+                throw Bad{fmt::format("a NUL byte at column {}", nul + 1)};
             json j;
             try {
-                j = json::parse(line);
+                j = parseBoundedJson(line);
             } catch (const json::parse_error& e) {
-                throw Bad{fmt::format("not valid JSON (at column {})", e.byte)};
+                std::string what = e.what();
+                size_t colon = what.rfind(": ");
+                throw Bad{fmt::format("not valid JSON (at column {}): {}", e.byte,
+                                      colon == std::string::npos ? what : what.substr(colon + 2))};
             } catch (const json::exception& e) {  // well-formed but unreadable, such as 1e999
                 std::string what = e.what();
                 size_t bracket = what.find("] ");

@@ -4,6 +4,7 @@
 
 #include "app/paths.h"
 #include "app/platform_glue.h"
+#include "platform/core/json_guard.h"
 #include "platform/input/input.h"
 
 namespace rc {
@@ -55,7 +56,7 @@ std::optional<std::string> ScriptRunner::apply(const ScriptAction& a, long step)
         case ScriptAction::Kind::Tap: {
             GameObject* o = b.is_string() ? world_.find(b.get<std::string>())
                                           : world_.findWithTag(b["tag"].get<std::string>());
-            if (!o) return fmt::format("tap: no active object {}", b.dump());
+            if (!o) return fmt::format("tap: no active object {}", jsonExcerpt(b));
             std::string err;
             auto p = tapScreenPoint(world_, *o, err);
             if (!p) return "tap: " + err;

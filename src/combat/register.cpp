@@ -1,6 +1,7 @@
 #include "combat/BombEffector.h"
 #include "combat/BombExplosion.h"
 #include "combat/BouclierAbility.h"
+#include "combat/CircleLook.h"
 #include "combat/CollisionWeapon.h"
 #include "combat/DestroyInTime.h"
 #include "combat/DestroyOnHit.h"
@@ -21,6 +22,7 @@ void registerCombatClasses(ClassRegistry& r) {
     r.add<explsionActiveKnockBack>();
     r.add<explosion>();
     r.add<BouclierAbility>();
+    r.add<CircleLook>();
 }
 
 }  // namespace rc

@@ -1,11 +1,14 @@
 #include "game_state/GameManager.h"
 
+#include <fmt/format.h>
+
 #include "game_state/MenuButtons.h"
 #include "game_state/MenuModes.h"
 #include "game_state/MenuRefresh.h"
 #include "game_state/SceneLookup.h"
 #include "monetization/ConsentCheck.h"
 #include "platform/input/input.h"
+#include "platform/input/modal_scope.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/prefs/preferences.h"
@@ -25,6 +28,13 @@ void GameManager::awake() {
     isRate = false;
     Preferences& prefs = world().prefs();
     SkinNumber = prefs.getInt("skin", 1);
+    // The first accessory is always owned; a mask without it, or negative, is no mask any unlock can
+    // grow from.
+    if (SkinNumber < 0 || (SkinNumber & 1) == 0) {
+        world().log().warning(
+            fmt::format("The stored accessory mask {} is impossible; treating it as absent", SkinNumber));
+        SkinNumber = 1;
+    }
     if (SkinNumber == 1) {
         ScoreSurvival = prefs.getFloat("HighScore", 0);
         if (ScoreSurvival > kVeteranScore)
@@ -68,8 +78,9 @@ void GameManager::checkTouch(Vec3 pos) {
     Camera* cam = Camera::main(world());
     if (!cam) return;  // no main camera in this scene: nothing can be under the finger
     Vec3 p = cam->screenToWorldPoint(pos);
-    Collider2D* hit = world().service<PhysicsWorld>().overlapPoint({p.x, p.y});
-    if (hit) touched(hit->gameObject());
+    // Under a dialog only its own buttons answer, whichever collider was enabled first.
+    for (Collider2D* hit : world().service<PhysicsWorld>().overlapPointAll({p.x, p.y}))
+        if (ModalScope::admits(world(), hit->gameObject())) return touched(hit->gameObject());
 }
 
 void GameManager::touched(GameObject& hit) { MenuButtons::apply(*this, hit); }
@@ -100,6 +111,7 @@ void GameManager::fixedUpdate() {
             if (world().prefs().getInt("Eu", 0) == 1 && TransitionTimerFight <= 0) ActivatePrivacyButton();
         } else if (ResetMenuScreen) {
             ResetMenuScreen = false;
+            MenuModes::reopenAfterReload(*this);
             MenuRefresh::run(*this);
         }
     }

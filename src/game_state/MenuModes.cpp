@@ -12,6 +12,7 @@
 #include "game_state/skip.h"
 #include "game_state/transitionInScene.h"
 #include "monetization/AdsManager.h"
+#include "platform/render/text_label.h"
 
 namespace rc {
 
@@ -50,6 +51,23 @@ void requestInterstitial() {
 
 }  // namespace
 
+void MenuModes::openPanels(World& world, Mode mode) {
+    PanelPlan plan = planFor(mode);
+    showPanels(world, "Player Droite", plan.rightPlayer);
+    showPanels(world, "Player Gauche", true);
+    showPanels(world, "Centre Go", true);
+    for (const char* title : {"Titre", "Bouton Selection", "Player Droite IMAGE", "Player Gauche IMAGE"})
+        showPanels(world, title, false);
+    if (plan.rightActivation) showPanels(world, "Player Droite activation", *plan.rightActivation);
+}
+
+void MenuModes::reopenAfterReload(GameManager& gm) {
+    World& world = gm.world();
+    GameObject* centre = firstPanel(world, "Centre Go");
+    if (!gm.CharCustomize || !centre || centre->activeSelf()) return;
+    openPanels(world, gm.Survival ? Mode::Survival : gm.OnePlayer ? Mode::OneVsComputer : Mode::TwoPlayers);
+}
+
 bool MenuModes::idle(const GameManager& gm) {
     return gm.TransitionTimerHome <= 0 && gm.TransitionTimerFight <= 0;
 }
@@ -81,13 +99,7 @@ void MenuModes::choose(GameManager& gm, Mode mode) {
             gm.RandomSameWeapon = false;
             break;
     }
-    PanelPlan plan = planFor(mode);
-    showPanels(world, "Player Droite", plan.rightPlayer);
-    showPanels(world, "Player Gauche", true);
-    showPanels(world, "Centre Go", true);
-    for (const char* title : {"Titre", "Bouton Selection", "Player Droite IMAGE", "Player Gauche IMAGE"})
-        showPanels(world, title, false);
-    if (plan.rightActivation) showPanels(world, "Player Droite activation", *plan.rightActivation);
+    openPanels(world, mode);
 
     gm.CharCustomize = true;
     lookup::setActiveAll<transitionInScene>(world, true);
@@ -144,6 +156,10 @@ void MenuModes::startFight(GameManager& gm) {
     World& world = gm.world();
     if (!displayedAccessoriesUnlocked(world)) {
         gm.playOnCamera(gm.wrongSound, 1);
+        for (GameObject* notice : lookup::objectsWith<TextLabel>(world, "Locked notice")) {
+            notice->setActive(false);  // shown again from the start
+            notice->setActive(true);
+        }
         return;
     }
     if (!idle(gm)) return;

@@ -4,6 +4,7 @@
 namespace rc {
 
 class GameManager;
+class World;
 
 class MenuModes {
   public:
@@ -15,6 +16,12 @@ class MenuModes {
     static void toggleSurvivalPartner(GameManager& gm);
     static void goHome(GameManager& gm);
     static void startFight(GameManager& gm);
+    // The home scene loaded again with the customisation flag kept ("Weaponize"): its panels open
+    // for the mode in play, as they were.
+    static void reopenAfterReload(GameManager& gm);
+
+  private:
+    static void openPanels(World& world, Mode mode);
 };
 
 }  // namespace rc

@@ -5,10 +5,11 @@
 
 namespace rc {
 
-void ScreenPin::start() {
-    baseScale_ = transform().localScale();
-    place();
-}
+// The scale is read on waking: an object switched on mid-frame is placed (and zoomed) by lateUpdate
+// before its start runs, and must not take that zoom for its own scale.
+void ScreenPin::awake() { baseScale_ = transform().localScale(); }
+
+void ScreenPin::start() { place(); }
 
 void ScreenPin::place() {
     Camera* cam = Camera::main(world());

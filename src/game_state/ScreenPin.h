@@ -15,6 +15,7 @@ class ScreenPin final : public Behaviour {
     float referenceSize = 5;
     RC_FIELDS(anchor, offset, referenceSize)
 
+    void awake() override;
     void start() override;
     void lateUpdate() override { place(); }
     void place();

@@ -11,6 +11,7 @@
 #include "game_state/Sound.h"
 #include "game_state/SoundMusic.h"
 #include "game_state/TransisionScene.h"
+#include "game_state/ViewFit.h"
 #include "game_state/armelul.h"
 #include "game_state/armurerie.h"
 #include "game_state/framePers.h"
@@ -28,6 +29,7 @@ namespace rc {
 
 void registerGameStateClasses(ClassRegistry& r) {
     r.add<GameManager>();
+    r.add<ViewFit>();
     r.add<SkinManager>();
     r.add<SkinBleu>();
     r.add<SkinRouge>();

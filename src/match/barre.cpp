@@ -117,6 +117,7 @@ void barre::endDuelRound() {
         }
     } else {
         round_end::paintEndMessage(EndMessage.get(), world().find("Tete (3)"));
+        round_end::wordEndMessage(EndMessage.get(), false);
         if (gm) gm->DroiteVictory += 1;
     }
 }

@@ -7,7 +7,8 @@
 namespace rc::weapon_index {
 
 // Add a weapon's index here once its class, template and scene entry exist.
-inline constexpr std::array kBuilt{1, 10, 11, 13, 14, 27, 29};
+inline constexpr std::array kBuilt{1,  2,  4,  7,  10, 11, 12, 13, 14, 15, 17, 18,
+                                   19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29};
 
 inline bool isBuilt(int index) { return std::find(kBuilt.begin(), kBuilt.end(), index) != kBuilt.end(); }
 

@@ -98,6 +98,7 @@ void endgame::endRound(Side winner, bool fromIntangiblePart) {
     round_end::showEndMessage(EndMessage.get());
     round_end::requestLimitedInterstitial(world());
     round_end::paintEndMessage(EndMessage.get(), world().find(winner == Side::Left ? "Tete" : "Tete (3)"));
+    round_end::wordEndMessage(EndMessage.get(), winner == Side::Left);
     STOP = true;
     round_end::freezeCompletely(rbjoueur1.get());
     round_end::freezeCompletely(rbjoueur2.get());
@@ -153,14 +154,15 @@ void endgame::checkTouch(Vec3 screenPosition) {
     Camera* cam = Camera::main(world());
     if (!cam) return;
     Vec3 p = cam->screenToWorldPoint(screenPosition);
-    Collider2D* hit = world().service<PhysicsWorld>().overlapPoint(p.xy());
-    if (!hit) return;
-    const std::string& name = hit->gameObject().name;
-    if (name == "Yes") {
-        world().prefs().setInt("hasRated", 1);
-        StoreLink::open(world());
-    } else if (name == "No") {
-        answerNo();
+    // The arena's own colliders lie under the prompt too: look for its buttons among every hit.
+    for (Collider2D* hit : world().service<PhysicsWorld>().overlapPointAll(p.xy())) {
+        const GameObject& o = hit->gameObject();
+        if (o.name == "Yes") {
+            world().prefs().setInt("hasRated", 1);
+            StoreLink::open(world());
+            return;
+        }
+        if (o.name == "No") return answerNo();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "match/HudAnchor.h"
+#include "match/PoolSlot.h"
 #include "match/WeaponSlot.h"
 #include "match/barre.h"
 #include "match/endgame.h"
@@ -15,6 +16,7 @@ void registerMatchClasses(ClassRegistry& r) {
     r.add<weaponChoose>();
     r.add<HudAnchor>();
     r.add<WeaponSlot>();
+    r.add<PoolSlot>();
 }
 
 }  // namespace rc

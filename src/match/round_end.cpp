@@ -1,5 +1,6 @@
 #include "match/round_end.h"
 
+#include "game_state/GameManager.h"
 #include "match/endgame.h"
 #include "monetization/AdsManager.h"
 #include "platform/physics/collider2d.h"
@@ -29,6 +30,19 @@ void paintEndMessage(GameObject* endMessage, GameObject* winnerHead) {
     Color c = head->color;
     c.a = 1;
     sprite->color = c;
+}
+
+void wordEndMessage(GameObject* endMessage, bool leftWon) {
+    const GameManager* gm = GameManager::instance.get();
+    if (!endMessage || leftWon || !gm || !gm->OnePlayer) return;
+    // The words and their plate, each from its inactive holder.
+    for (auto [shown, holder] : {std::pair{"", "Defeat"}, std::pair{"Fond", "Defeat/Back"}}) {
+        GameObject* to = *shown ? endMessage->findChild(shown) : endMessage;
+        GameObject* from = endMessage->findChild(holder);
+        auto* target = to ? to->get<SpriteRenderer>() : nullptr;
+        auto* source = from ? from->get<SpriteRenderer>() : nullptr;
+        if (target && source) target->sprite = source->sprite;
+    }
 }
 
 void requestLimitedInterstitial(World&) {

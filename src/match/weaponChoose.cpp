@@ -7,6 +7,7 @@
 #include "game_state/GameManager.h"
 #include "game_state/SkinBleu.h"
 #include "game_state/SkinRouge.h"
+#include "match/PoolSlot.h"
 #include "match/WeaponSlot.h"
 #include "match/built_weapons.h"
 #include "match/weapon_index.h"
@@ -41,6 +42,7 @@ void weaponChoose::awake() {
         return;
     }
     fillSlots();
+    fillPools();
     if (gm->weaponB == wi::kRandom) Choose1 = drawBuilt(world());
     if (gm->weaponR == wi::kRandom) {
         Choose2 = drawBuilt(world());
@@ -69,6 +71,26 @@ void weaponChoose::fillSlots() {
         }
         auto& h = *static_cast<Handle<GameObject>*>(f->ptr);
         if (!h) h = &slot->gameObject();
+    }
+}
+
+// Pooled projectiles join their side's pool, in scene order.
+void weaponChoose::fillPools() {
+    auto fields = collectFields(*this);
+    for (PoolSlot* slot : world().findAll<PoolSlot>(true, false)) {
+        const FieldRef* f = findField(fields, slot->field());
+        std::vector<Handle<GameObject>>* pool = nullptr;
+        for (const wi::PoolRow& p : wi::pools())
+            for (auto member : {p.left, p.right})
+                if (f && f->ptr == &(this->*member)) pool = &(this->*member);
+        if (!pool) {
+            world().log().warning(fmt::format("weaponChoose: \"{}\" names no pool field '{}'",
+                                              slot->gameObject().name, slot->field()));
+            continue;
+        }
+        GameObject* o = &slot->gameObject();
+        if (std::none_of(pool->begin(), pool->end(), [o](const Handle<GameObject>& h) { return h == o; }))
+            pool->push_back(o);
     }
 }
 

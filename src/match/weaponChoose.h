@@ -42,6 +42,7 @@ class weaponChoose : public Behaviour {
 
   private:
     void fillSlots();
+    void fillPools();
     void dressAccessories();
     void activateWeapons();
     void clearDormantWeapons();

@@ -4,6 +4,7 @@
 
 #include "game_state/GameManager.h"
 #include "game_state/SceneLookup.h"
+#include "monetization/consent_texts.h"
 #include "platform/prefs/preferences.h"
 #include "platform/services/platform_info.h"
 
@@ -29,9 +30,10 @@ bool ConsentCheck::isEuropean(SystemLanguage language) {
 void ConsentCheck::askIfNeeded(GameManager& gm) {
     World& world = gm.world();
     if (isEuropean(world.service<PlatformInfo>().language())) gm.IsEuropean = true;
-    if (gm.IsEuropean && world.prefs().getInt("Eu", 0) == 0)
+    if (gm.IsEuropean && world.prefs().getInt("Eu", 0) == 0) {
+        applyConsentTexts(world, world.service<PlatformInfo>().language());
         lookup::setSpritesActive(world, "Gdp", true);
-    else
+    } else
         gm.ActiveAd = true;
 }
 
@@ -45,6 +47,7 @@ void ConsentCheck::answer(GameManager& gm, bool accepted) {
 
 void ConsentCheck::askAgain(World& world) {
     world.log().info("Privacy Police");
+    applyConsentTexts(world, world.service<PlatformInfo>().language());
     lookup::setSpritesActive(world, "Gdp", true);
 }
 

@@ -12,7 +12,7 @@ void MeteoreApparition::awake() {
 void MeteoreApparition::CreaBlocs() {
     if (!Enable) return;
     xpos = world().random().range(MinPosition, MaxPosition);
-    spawn_pool::drop(blocs, {transform().position().x + xpos, kDropHeight}, transform().rotation());
+    spawn_pool::drop(blocs, {transform().position().x + xpos, dropHeight}, transform().rotation());
 }
 
 }  // namespace rc

@@ -11,6 +11,8 @@ namespace rc {
 class MeteoreApparition : public Behaviour {
     RC_CLASS(MeteoreApparition)
   public:
+    static constexpr float kDropHeight = 40;
+
     Vec2 blocPoolPosition{10, 3};  // not used
     float fireTime = 10;
     Handle<GameObject> bloc;
@@ -19,9 +21,10 @@ class MeteoreApparition : public Behaviour {
     int pooledAmount = 3;
     float xpos = 0;
     bool Enable = false;
-    RC_FIELDS(blocPoolPosition, fireTime, bloc, MinPosition, MaxPosition, pooledAmount, xpos, Enable)
-
-    static constexpr float kDropHeight = 40;
+    // Survival drops from high above its climb; a duel arena has a roof lower than that.
+    float dropHeight = kDropHeight;
+    RC_FIELDS(blocPoolPosition, fireTime, bloc, MinPosition, MaxPosition, pooledAmount, xpos, Enable,
+              dropHeight)
 
     void awake() override;
     void CreaBlocs();

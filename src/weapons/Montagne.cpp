@@ -8,11 +8,10 @@
 
 namespace rc {
 
-std::optional<FieldProblem> Montagne::fieldsProblem() const {
+std::optional<std::string> Montagne::fieldProblem() const {
     if (rationGrossi > kMinGrowthDamping) return std::nullopt;
-    return FieldProblem{"rationGrossi",
-                        fmt::format("rationGrossi must be above {} or the mound grows without bound, not {}",
-                                    kMinGrowthDamping, rationGrossi)};
+    return fmt::format("rationGrossi must be above {} or the mound grows without bound, not {}",
+                       kMinGrowthDamping, rationGrossi);
 }
 
 void Montagne::awake() {

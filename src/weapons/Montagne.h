@@ -30,7 +30,7 @@ class Montagne : public Behaviour {
     RC_FIELDS(taille, Maxtaille, HasSound, source, PowerAbility, gManag, Manager, Camera, rationTaille,
               rationGrossi)
 
-    std::optional<FieldProblem> fieldsProblem() const override;
+    std::optional<std::string> fieldProblem() const override;
     void awake() override;
     void onEnable() override;
     void fixedUpdate() override;

@@ -71,32 +71,19 @@ void Sword::gaugeRefilled() {
 }
 
 void Sword::dash() {
-    if (RecupHit <= 0) return;
-    RecupHit -= 1;
-    if (Propulsion <= 0) {
-        Propulsion += gauge::kDrainPerStep;
-        gauge::draw(SwordCharge.get(), Propulsion);
-        if (rbSword)
-            rbSword->movePosition(rbSword->position() + Powerhit * speed2 * world().time().fixedDeltaTime);
-    } else {
-        // The gauge ran out before the dash counter did.
-        Powerhit = Vec2{};
-        Propulsion = 0;
-        if (Gaz) Gaz->setActive(false);
-        zeroAtteintGaz = true;
-    }
+    if (gauge::drainStep(gaugeState()) && rbSword)
+        rbSword->movePosition(rbSword->position() + Powerhit * speed2 * world().time().fixedDeltaTime);
 }
 
 void Sword::fire() {
-    gauge::draw(SwordCharge.get(), Propulsion);
-    if (gauge::isFull(Propulsion) && timeFirsAtt > weapon_frame::kWarmUpSteps) {
-        if (source) source->playOneShot(PowerAbility);
-        RecupHit = gauge::kDashSteps;
-        if (Gaz) Gaz->setActive(true);
-        setGaugeColor(Color::black());
-    }
+    if (gauge::startDash(gaugeState(), timeFirsAtt, weapon_frame::kWarmUpSteps) && source)
+        source->playOneShot(PowerAbility);
     if (RecupHit < gauge::kDashSteps - 1) direction = Vec2{};
     directionChosen = false;
+}
+
+gauge::Dash Sword::gaugeState() {
+    return {RecupHit, Propulsion, Powerhit, zeroAtteintGaz, Gaz.get(), SwordCharge.get()};
 }
 
 }  // namespace rc

@@ -11,6 +11,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/line_renderer.h"
+#include "weapons/charge_gauge.h"
 
 namespace rc {
 
@@ -63,6 +64,7 @@ class Sword : public Behaviour {
     void dash();
     void fire();
     void setGaugeColor(Color c);
+    charge_gauge::Dash gaugeState();
 };
 
 }  // namespace rc

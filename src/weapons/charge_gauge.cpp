@@ -1,5 +1,6 @@
 #include "weapons/charge_gauge.h"
 
+#include "platform/core/object.h"
 #include "platform/render/line_renderer.h"
 
 namespace rc::charge_gauge {
@@ -16,6 +17,31 @@ void refill(float& propulsion, float step, LineRenderer* line) {
     else
         propulsion -= step;
     draw(line, propulsion);
+}
+
+bool drainStep(Dash d) {
+    if (d.recupHit <= 0) return false;
+    d.recupHit -= 1;
+    if (d.propulsion <= 0) {
+        d.propulsion += kDrainPerStep;
+        draw(d.line, d.propulsion);
+        return true;
+    }
+    // The gauge ran out before the dash counter did.
+    d.powerhit = Vec2{};
+    d.propulsion = 0;
+    if (d.gaz) d.gaz->setActive(false);
+    d.zeroAtteintGaz = true;
+    return false;
+}
+
+bool startDash(Dash d, int timeFirsAtt, int warmUpSteps) {
+    draw(d.line, d.propulsion);
+    if (!isFull(d.propulsion) || timeFirsAtt <= warmUpSteps) return false;
+    d.recupHit = kDashSteps;
+    if (d.gaz) d.gaz->setActive(true);
+    if (d.line) d.line->startColor = Color::black();
+    return true;
 }
 
 }  // namespace rc::charge_gauge

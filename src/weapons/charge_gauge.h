@@ -1,8 +1,11 @@
 #pragma once
 // The charge gauge of the dashing weapons: a line whose end point shows the gauge value, 0 when
 // empty and -3.4 when full, refilled by a repeating call and drained by the dash.
+#include "platform/core/math.h"
+
 namespace rc {
 
+class GameObject;
 class LineRenderer;
 
 namespace charge_gauge {
@@ -22,6 +25,22 @@ inline bool isFull(float propulsion) { return propulsion <= kFull; }
 void draw(LineRenderer* line, float propulsion);
 // One refill call: one step further towards full, settling at full.
 void refill(float& propulsion, float step, LineRenderer* line);
+
+// What a dash reads and writes; each weapon keeps these as its own fields.
+struct Dash {
+    int& recupHit;
+    float& propulsion;
+    Vec2& powerhit;
+    bool& zeroAtteintGaz;
+    GameObject* gaz;
+    LineRenderer* line;
+};
+
+// One step of a dash under way. Returns true while the gauge drains, when the weapon moves its
+// body; once the gauge has run out the dash ends and the gauge starts refilling.
+bool drainStep(Dash d);
+// A release: starts a dash when the gauge is full and the warm-up is over. Returns true if it did.
+bool startDash(Dash d, int timeFirsAtt, int warmUpSteps);
 
 }  // namespace charge_gauge
 }  // namespace rc

@@ -26,6 +26,19 @@ constexpr int swapPowerLayer(int layer) {
     }
 }
 
+// A side's effect touching the other side's fighter: left weapon on the right body, or the reverse.
+constexpr bool strikesOtherSide(int effectLayer, int targetLayer) {
+    return (effectLayer == kLeftWeapon && targetLayer == layers::kRightBody) ||
+           (effectLayer == kRightWeapon && targetLayer == layers::kLeftBody);
+}
+
+// Calls `f` on `o` and every object below it.
+template <class F>
+void forEachBelow(GameObject& o, F&& f) {
+    f(o);
+    for (GameObject* c : o.children()) forEachBelow(*c, f);
+}
+
 inline void setKnockBack(PointEffector2D* effector, CircleCollider2D* area, float force, float radius) {
     if (effector) effector->forceMagnitude = force;
     if (area) area->radius = radius;

@@ -27,6 +27,7 @@ void replay(const std::string& folder, void (*target)(const std::string&)) {
 
 TEST(FuzzRegressions, ContentInputs) { replay("content", fuzzContent); }
 TEST(FuzzRegressions, ScriptInputs) { replay("script", fuzzScript); }
+TEST(FuzzRegressions, PrefsInputs) { replay("prefs", fuzzPrefs); }
 
 }  // namespace
 }  // namespace rc::test

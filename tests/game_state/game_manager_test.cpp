@@ -38,6 +38,10 @@ TEST_F(GameManagerTest, StoredMaskAndTheSurvivalVeteranGrant) {
              StoredStart{std::nullopt, 9.0f, 8380417, 9.0f},
              StoredStart{3, 9.0f, 3, 0},  // any other mask: the score is not even read
              StoredStart{1 | (1 << 7), std::nullopt, 129, 0},
+             // Impossible masks count as absent, so unlocks can grow from the first accessory again.
+             StoredStart{-1, 9.0f, 8380417, 9.0f},
+             StoredStart{2, std::nullopt, 1, 0},
+             StoredStart{0, std::nullopt, 1, 0},
          }) {
         SetUp();
         if (c.skin) world->prefs().setInt("skin", *c.skin);

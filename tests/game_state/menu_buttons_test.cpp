@@ -68,6 +68,8 @@ TEST_F(MenuButtonsTest, StepButtonsWrapAroundTheirRanges) {
              Wrap{"AiLevel", ai, 12, 1},
              Wrap{"map+", arena, 31, 0},
              Wrap{"map+", arena, 21, 22},
+             Wrap{"map+", arena, 30, 31},
+             Wrap{"map-", arena, 31, 30},
              Wrap{"map-", arena, 0, 31},
              Wrap{"map-", arena, 22, 21},
              Wrap{"accessB+", accB, 28, 0},

@@ -1,11 +1,15 @@
 // The real home scene driven headless through its buttons, as a player (or an outside check) would.
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "game_state/WeaponCaptions.h"
+#include "match/built_weapons.h"
+#include "match/weapon_index.h"
 #include "support/fixture.h"
 #include "support/process.h"
 
@@ -17,6 +21,17 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 
 const std::string GM = "GameManager:GameManager.";
+
+// The last weapon that exists so far: stepping down from Random lands on it.
+constexpr int kLastBuilt = weapon_index::kBuilt.back();
+std::string lastBuiltLabel() { return weapon_index::rows()[kLastBuilt - 1].label; }
+// The menu's sprite of that weapon, named after its caption ("Circular Saw" -> "circular_saw").
+std::string lastBuiltSprite() {
+    std::string name = lastBuiltLabel();
+    for (char& ch : name)
+        ch = ch == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return "Player Gauche/ArmeBleu " + name + ":SpriteRenderer.enabled";
+}
 
 struct Outcome {
     ProcessResult process;
@@ -84,7 +99,7 @@ TEST(MenuSceneTest, ModeButtonsOpenTheCustomisationScreenAndTheRefreshDrawsIt) {
                    "Text B weapon:TextLabel.color",
                    "Text R weapon:TextLabel.text",
                    "Text Player2:TextLabel.text",
-                   "Player Gauche/ArmeBleu iron_hand:SpriteRenderer.enabled",
+                   lastBuiltSprite(),
                    "Player Gauche/ArmeBleu random:SpriteRenderer.enabled",
                    "Player Droite/ArmeRouge sword:SpriteRenderer.enabled",
                    "Centre Go/Arena 22.activeInHierarchy",
@@ -102,7 +117,7 @@ TEST(MenuSceneTest, ModeButtonsOpenTheCustomisationScreenAndTheRefreshDrawsIt) {
     const json& v = r.at(16);
     EXPECT_EQ(v[GM + "CharCustomize"], true);
     EXPECT_EQ(v[GM + "OnePlayer"], true);
-    EXPECT_EQ(v[GM + "weaponB"], 29) << "0 steps down to the last weapon that exists, the iron hand";
+    EXPECT_EQ(v[GM + "weaponB"], kLastBuilt) << "0 steps down to the last weapon that exists";
     EXPECT_EQ(v[GM + "weaponR"], 1);
     EXPECT_EQ(v[GM + "map"], 22);
     EXPECT_EQ(v[GM + "AiLevel"], 4);
@@ -110,12 +125,15 @@ TEST(MenuSceneTest, ModeButtonsOpenTheCustomisationScreenAndTheRefreshDrawsIt) {
     EXPECT_EQ(v["Player Gauche/Header Gauche.activeInHierarchy"], true);
     EXPECT_EQ(v["Player Droite/Text Player2.activeInHierarchy"], true);
     EXPECT_EQ(v["Home.active"], true);
-    EXPECT_EQ(v["Text B weapon:TextLabel.text"], "Iron Hand");
-    EXPECT_EQ(v["Text B weapon:TextLabel.fontSize"], 25);
+    EXPECT_EQ(v["Text B weapon:TextLabel.text"], lastBuiltLabel());
+    // A long caption is set smaller; the others keep the label's own 29.
+    auto caption = WeaponCaptions::of(kLastBuilt);
+    EXPECT_EQ(v["Text B weapon:TextLabel.fontSize"],
+              caption && caption->fontSize > 0 ? caption->fontSize : 29);
     EXPECT_EQ(v["Text B weapon:TextLabel.color"], json::array({1, 1, 1, 1}));
     EXPECT_EQ(v["Text R weapon:TextLabel.text"], "Sword");
     EXPECT_EQ(v["Text Player2:TextLabel.text"], "AI Lv4");
-    EXPECT_EQ(v["Player Gauche/ArmeBleu iron_hand:SpriteRenderer.enabled"], true);
+    EXPECT_EQ(v[lastBuiltSprite()], true);
     EXPECT_EQ(v["Player Gauche/ArmeBleu random:SpriteRenderer.enabled"], false);
     EXPECT_EQ(v["Player Droite/ArmeRouge sword:SpriteRenderer.enabled"], true);
     EXPECT_EQ(v["Centre Go/Arena 22.activeInHierarchy"], true);
@@ -137,7 +155,7 @@ TEST(MenuSceneTest, StepButtonsWrapAround) {
         {"map+", "map", 31, 0},
         {"map-", "map", 0, 31},
         {"WeaponBlue+", "weaponB", 30, 0},
-        {"WeaponRed-", "weaponR", 0, 29},  // only weapons that exist: the iron hand is the last so far
+        {"WeaponRed-", "weaponR", 0, kLastBuilt},  // only weapons that exist
         {"accessB-", "AccesorieB", 0, 28},
         {"accessR+", "AccesorieR", 28, 0},
         {"skinB+", "player1Skin", 14, 0},
@@ -163,7 +181,8 @@ TEST(MenuSceneTest, GoIsRefusedWithALockedAccessoryAndOtherwiseLoadsTheFightTwen
     std::string s = tapTag(2, "Player2");
     s += tap(6, "accessR-");  // accessory 28 is locked at first
     s += tap(20, "Go");
-    s += dump(22, {GM + "TransitionTimerFight", GM + "CharCustomize", "VerrouRouge.active", "scene"});
+    s += dump(22, {GM + "TransitionTimerFight", GM + "CharCustomize", "VerrouRouge.active", "scene",
+                   "Locked notice:TextLabel.text"});
     s += tap(24, "accessR+");
     s += set(26, GM + "GaucheVictory", 4);
     s += set(26, GM + "nombreParty", 2);
@@ -177,6 +196,8 @@ TEST(MenuSceneTest, GoIsRefusedWithALockedAccessoryAndOtherwiseLoadsTheFightTwen
     EXPECT_EQ(r.at(22)[GM + "TransitionTimerFight"], 0);
     EXPECT_EQ(r.at(22)[GM + "CharCustomize"], true);
     EXPECT_EQ(r.at(22)["VerrouRouge.active"], true) << "the padlock shows over the locked accessory";
+    EXPECT_THAT(r.at(22)["Locked notice:TextLabel.text"].get<std::string>(), HasSubstr("locked"))
+        << "and the screen says why FIGHT! refused";
     EXPECT_EQ(r.at(29)[GM + "TransitionTimerFight"], 30);
     EXPECT_EQ(r.at(29)[GM + "CharCustomize"], false);
     EXPECT_EQ(r.at(57)["scene"], "Menu");
@@ -217,7 +238,8 @@ TEST(MenuSceneTest, TheHomeButtonReloadsTheHomeSceneNineStepsLaterKeepingTheChoi
 TEST(MenuSceneTest, AGermanDeviceIsAskedForConsentAndTheAnswerIsStored) {
     const std::string prefs = writeTempFile("menu_consent_prefs.json", "");
     std::remove(prefs.c_str());
-    std::string s = dump(2, {"Gdp/Gdp Card.activeInHierarchy", "prefs:Eu", "PrivacyButton.active"});
+    std::string s = dump(2, {"Gdp/Gdp Card.activeInHierarchy", "prefs:Eu", "PrivacyButton.active",
+                             "Gdp/Gdp Title:TextLabel.text", "Gdp/AcceptGDPR/Label:TextLabel.text"});
     s += tap(3, "AcceptGDPR");
     s += dump(6, {"Gdp/Gdp Card.activeInHierarchy", "prefs:Eu", "prefs:PersoAd", "PrivacyButton.active"});
     s += tap(7, "PrivacyButton");
@@ -227,6 +249,8 @@ TEST(MenuSceneTest, AGermanDeviceIsAskedForConsentAndTheAnswerIsStored) {
     Outcome r = drive(s, {"--lang", "German", "--prefs", prefs});
     ASSERT_EQ(r.process.exitCode, 0) << r.process.err;
     EXPECT_EQ(r.at(2)["Gdp/Gdp Card.activeInHierarchy"], true);
+    EXPECT_EQ(r.at(2)["Gdp/Gdp Title:TextLabel.text"], "Personalisierte Werbung?");
+    EXPECT_EQ(r.at(2)["Gdp/AcceptGDPR/Label:TextLabel.text"], "Ja, gern");
     EXPECT_TRUE(r.at(2)["prefs:Eu"].is_null());
     EXPECT_TRUE(r.at(2)["PrivacyButton.active"].is_null());
     EXPECT_EQ(r.at(6)["Gdp/Gdp Card.activeInHierarchy"], false);
@@ -249,6 +273,43 @@ TEST(MenuSceneTest, AGermanDeviceIsAskedForConsentAndTheAnswerIsStored) {
     EXPECT_EQ(again.at(3)["Gdp/Gdp Card.activeInHierarchy"], false);
     EXPECT_EQ(again.at(3)["PrivacyButton.active"], true);
     std::remove(prefs.c_str());
+}
+
+TEST(MenuSceneTest, WhileTheConsentCardIsUpOnlyItsButtonsAnswer) {
+    const std::vector<std::string> probe = {GM + "CharCustomize", GM + "Volume",
+                                            "Titre/Rating Canvas/Rate Popup.active",
+                                            "Gdp/Gdp Card.activeInHierarchy"};
+    std::string s = dump(2, probe);
+    s += tapTag(3, "Player1");  // lands on the card's text
+    s += tap(5, "Rate us");
+    s += tapTag(7, "son");
+    s += dump(9, probe);
+    s += tap(10, "AcceptGDPR");
+    s += tapTag(13, "Player1");
+    s += dump(16, probe);
+    Outcome r = drive(s, {"--lang", "German"});
+    ASSERT_EQ(r.process.exitCode, 0) << r.process.err;
+    EXPECT_EQ(r.at(9), r.at(2)) << "nothing under the card answered";
+    EXPECT_EQ(r.at(9)["Gdp/Gdp Card.activeInHierarchy"], true);
+    EXPECT_EQ(r.at(16)["Gdp/Gdp Card.activeInHierarchy"], false);
+    EXPECT_EQ(r.at(16)[GM + "CharCustomize"], true) << "the same tap works once the card is answered";
+}
+
+TEST(MenuSceneTest, ReloadMenuComesBackToTheCustomisationPanelsQuietly) {
+    std::string s = tapTag(2, "Player1");
+    s += tap(20, "Weaponize");
+    s += dump(21, {"log"});
+    s += dump(90, {"scene", GM + "CharCustomize", "Centre Go.activeInHierarchy",
+                   "Player Gauche.activeInHierarchy", "Bouton Selection.activeInHierarchy", "log"});
+    Outcome r = drive(s);
+    ASSERT_EQ(r.process.exitCode, 0) << r.process.err;
+    const json& after = r.at(90);
+    EXPECT_EQ(after["scene"], "Menu");
+    EXPECT_EQ(after[GM + "CharCustomize"], true);
+    EXPECT_EQ(after["Centre Go.activeInHierarchy"], true);
+    EXPECT_EQ(after["Player Gauche.activeInHierarchy"], true);
+    EXPECT_TRUE(after["Bouton Selection.activeInHierarchy"].is_null()) << "the title's buttons stay away";
+    for (auto& line : after["log"]) EXPECT_NE(line[0], "warning") << line[1];
 }
 
 TEST(MenuSceneTest, AnEnglishDeviceIsNeverAsked) {

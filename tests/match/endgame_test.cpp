@@ -224,6 +224,25 @@ TEST_F(RatingPromptTest, AnsweringYesOpensTheStoreAndLeavesThePromptUp) {
     EXPECT_TRUE(promptShown()) << "stays on screen until the reload";
 }
 
+TEST_F(RatingPromptTest, TheArenaUnderThePromptDoesNotHideItsButtons) {
+    for (const char* button : {"Yes", "No"}) {
+        ASSERT_TRUE(world->loadSceneNow("duel"));
+        world->setPrefs(nullptr);
+        auto prefs = Preferences::inMemory([](const std::string&) {});
+        world->setPrefs(&prefs);
+        // The arena's ground, switched on long before the prompt's buttons.
+        GameObject* ground = world->createObject("Ground");
+        ground->transform().setPosition(obj(button)->transform().position());
+        ground->add<BoxCollider2D>()->size = {40, 40};
+        gm->nombreParty = 6;
+        floorEnd()->onCollisionEnter(contact(*part("Bras", 11), {{0, 0}}));
+        ASSERT_TRUE(promptShown());
+        floorEnd()->checkTouch(Vec3(screenOf(button)));
+        EXPECT_EQ(world->prefs().getInt("hasRated", 0), 1) << button;
+        world->setPrefs(nullptr);
+    }
+}
+
 TEST_F(EndgameTest, EveryThirdRoundEndShowsAnInterstitial) {
     // Round ends by contact and by an empty bar alike count towards the limit.
     std::vector<int> shownAfter;

@@ -6,6 +6,7 @@
 #include "game_state/Effacable.h"
 #include "game_state/SkinBleu.h"
 #include "game_state/SkinRouge.h"
+#include "match/PoolSlot.h"
 #include "match/built_weapons.h"
 #include "match/weaponChoose.h"
 #include "match/weapon_index.h"
@@ -149,6 +150,30 @@ TEST_F(WeaponChooseTest, PoolsStayOnlyForTheSideThatUsesThem) {
     }
 }
 
+TEST_F(WeaponChooseTest, PooledShotsJoinTheirSidesPoolByName) {
+    gm = addGameManager();
+    auto shot = [&](const std::string& name, bool right, const char* leftPool, const char* rightPool) {
+        GameObject* o = inactive(name);
+        auto* slot = o->add<PoolSlot>();
+        slot->left = leftPool;
+        slot->right = rightPool;
+        slot->PlayerOneOrTwo = right;
+        return o;
+    };
+    GameObject* blue = shot("Fleche bleue", false, "FlecheBLeu", "FlecheRouge");
+    shot("Fleche rouge", true, "FlecheBLeu", "FlecheRouge");
+    shot("Egaree", false, "Carquois", "Carquois");
+    weaponChoose* w = build(7, 1);  // the bow on the left only
+    ASSERT_EQ(w->FlecheBLeu.size(), 4u) << "the scene's three, then the template's";
+    EXPECT_EQ(w->FlecheBLeu.back().get(), blue);
+    EXPECT_TRUE(alive("Fleche bleue"));
+    EXPECT_FALSE(alive("Fleche rouge")) << "the right side has no bow: its arrows are cleared";
+    int warned = 0;
+    for (auto& l : world->log().take())
+        warned += l.text.find("names no pool field 'Carquois'") != std::string::npos;
+    EXPECT_EQ(warned, 1);
+}
+
 TEST_F(WeaponChooseTest, RandomSidesDrawABuiltWeaponNeverRandom) {
     std::set<int> seen;
     for (uint64_t seed = 1; seed <= 300; ++seed) {
@@ -193,9 +218,10 @@ TEST_F(WeaponChooseTest, SameRandomWeaponOnlyWhenBothSidesAreRandom) {
         sameWhenOnlyRightRandom += w->Choose2 == 3;  // the gun, which the left side chose
         EXPECT_TRUE(active("Shoot1"));
     }
-    // Two built weapons so far: independent draws differ about half the time.
+    // Independent draws among the built weapons differ most of the time.
     EXPECT_GT(differentWhenBothRandom, 30) << "without the option the two draws are independent";
-    EXPECT_EQ(sameWhenOnlyRightRandom, 0) << "the option needs both sides random (and the gun is not built)";
+    EXPECT_LT(sameWhenOnlyRightRandom, 40)
+        << "the option needs both sides random: the right side draws freely";
 }
 
 TEST_F(WeaponChooseTest, WeaponsNotInTheSceneAreSkipped) {

@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <sstream>
 
 #include "support/process.h"
@@ -35,10 +40,17 @@ std::string loopedSticks(long steps) {
     return s.str();
 }
 
-ProcessResult soak(long steps) {
+ProcessResult soak(long steps, int leftWeapon = 1, int rightWeapon = 1, std::optional<int> arena = {}) {
     std::string script = writeTempFile("soak.jsonl", loopedSticks(steps));
-    return runProcess({RC_EXE, "--headless", "--scene", "duel", "--ai-vs-ai", "9,9", "--weapons", "1,1",
-                       "--steps", std::to_string(steps), "--script", script});
+    std::vector<std::string> args{
+        RC_EXE,       "--headless",
+        "--scene",    "duel",
+        "--ai-vs-ai", "9,9",
+        "--weapons",  std::to_string(leftWeapon) + "," + std::to_string(rightWeapon),
+        "--steps",    std::to_string(steps),
+        "--script",   script};
+    if (arena) args.insert(args.end(), {"--arena", std::to_string(*arena)});
+    return runProcess(args);
 }
 
 void expectClean(const ProcessResult& r, long steps) {
@@ -58,15 +70,33 @@ TEST(Soak, TwoMinutesOfComputerDuel) {
     RecordProperty("peak_rss_mb", std::to_string(r.peakRssMb));
 }
 
-// make soak: an hour of game time (RC_SOAK_MINUTES to change it), peak memory recorded.
+// make soak: an hour of game time (RC_SOAK_MINUTES game minutes to change it), in two-minute duels that
+// rotate through the weapons and arenas; peak memory recorded.
 TEST(Soak, DISABLED_OneHourOfComputerDuel) {
     const char* minutes = std::getenv("RC_SOAK_MINUTES");
-    long steps = (minutes ? std::atol(minutes) : 60) * 60 * 50;
-    ASSERT_GT(steps, 0) << "RC_SOAK_MINUTES must be a whole number of minutes";
-    ProcessResult r = soak(steps);
-    expectClean(r, steps);
-    RecordProperty("peak_rss_mb", std::to_string(r.peakRssMb));
-    std::printf("soak: %ld steps, peak resident set %.1f MB (sanitizer build)\n", steps, r.peakRssMb);
+    const long total = (minutes ? std::atol(minutes) : 60) * 60 * 50;
+    ASSERT_GT(total, 0) << "RC_SOAK_MINUTES must be a whole number of minutes";
+    constexpr long kDuel = 2 * 60 * 50;
+    std::set<int> weapons, arenas;
+    double peak = 0;
+    int duels = 0;
+    for (long done = 0; done < total; done += kDuel, ++duels) {
+        const long steps = std::min(kDuel, total - done);
+        // Left walks through 1..30, right a stride of 7 behind it, so pairings vary; arenas 0..31.
+        const int left = 1 + duels % 30, right = 1 + (duels * 7 + 3) % 30, arena = duels % 32;
+        SCOPED_TRACE(fmt::format("weapons {},{} arena {}", left, right, arena));
+        ProcessResult r = soak(steps, left, right, arena);
+        expectClean(r, steps);
+        if (HasFailure()) break;
+        weapons.insert({left, right});
+        arenas.insert(arena);
+        peak = std::max(peak, r.peakRssMb);
+    }
+    RecordProperty("peak_rss_mb", std::to_string(peak));
+    std::printf(
+        "soak: %ld steps (%.0f game minutes) in %d duels; %zu of 30 weapons, %zu of 32 arenas; "
+        "peak resident set %.1f MB (sanitizer build)\n",
+        total, total / 3000.0, duels, weapons.size(), arenas.size(), peak);
 }
 
 }  // namespace

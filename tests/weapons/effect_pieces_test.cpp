@@ -84,8 +84,9 @@ TEST_F(EffectPiecesTest, AMoundThatCouldNeverSettleIsAContentError) {
         if (!fails) continue;
         ASSERT_TRUE(world->loadError()) << ratio;
         EXPECT_EQ(world->loadError()->file, "scenes/S.json");
-        EXPECT_EQ(world->loadError()->jsonPath, "/objects/0/components/0/rationGrossi");
-        EXPECT_THAT(world->loadError()->message, ::testing::HasSubstr("without bound")) << ratio;
+        EXPECT_EQ(world->loadError()->jsonPath, "/objects/0/components/0");
+        EXPECT_THAT(world->loadError()->message, ::testing::HasSubstr("rationGrossi must be above 0.5"))
+            << ratio;
     }
     fs::remove_all(dir);
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Opens the real window under a virtual display and checks that it draws and that synthetic touches and
-# mouse presses reach a behaviour. Usage: touch_reaches_behaviour.sh <ragclash-exe> <source-dir>
+# mouse presses reach a behaviour, and plays adverts through the real game. Usage: touch_reaches_behaviour.sh <ragclash-exe> <source-dir>
 set -euo pipefail
 exe="$1"
 tests="$(dirname "$exe")/ragclash_tests"
@@ -19,5 +19,5 @@ xvfb-run -a -s "-screen 0 1280x800x24" "$tests" --gtest_filter='WindowLoop.*' >"
 cat "$out"
 [ "$status" -eq 0 ] || exit "$status"
 # A skip would pass quietly; insist that they all ran.
-grep -q '\[  PASSED  \] 3 tests' "$out" || { echo "the window tests did not all run"; exit 1; }
+grep -q '\[  PASSED  \] 4 tests' "$out" || { echo "the window tests did not all run"; exit 1; }
 ! grep -q '\[  SKIPPED \]' "$out" || { echo "the window tests were skipped"; exit 1; }

@@ -1,3 +1,4 @@
+import math
 from kit import *
 
 def map1():
@@ -44,6 +45,15 @@ def map1():
             ang = math.pi * (0.15 + 0.7 * j / 4)
             b.stroke([(0, 0), (0.9 * math.cos(ang), 0.8 * math.sin(ang))], 0.09, '#5b3a22', roundcap=True)
         a.scenery('bush', b, 3, 'Arena', pos=(x, 0))
+    # Tumbleweeds roll in from both ends of the canyon after a minute of stand-off: whoever one
+    # touches is taken.
+    tw = Sprite().circle((0, 0), 1.2, alpha('#b08a4a', 0.35), outline=(0.06, '#7a5a2a'))
+    for k in range(6):
+        ang = math.pi * k / 6
+        tw.stroke([(1.1 * math.cos(ang), 1.1 * math.sin(ang)), (-1.1 * math.cos(ang + 0.4), -1.1 * math.sin(ang + 0.4))], 0.07, '#8a6a3a')
+    tw.circle((0, 0), 0.7, alpha('#c8a060', 0.0), outline=(0.06, '#9a7a42'))
+    sweeper(a, 'Virevoltant', 1.4, tw, comp('CircleCollider2D', radius=1.15), pause=3000, cross=320, spin=8, order=4,
+            key='tumbleweed')
     return a
 
 if __name__ == '__main__':

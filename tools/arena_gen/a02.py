@@ -1,3 +1,4 @@
+import math
 from kit import *
 
 def map2():
@@ -76,6 +77,14 @@ def map2():
         c = rnd.choice(['#ffe15a', '#ffffff', '#ff7ab0', '#b48cff'])
         fl.stroke([(x, 0), (x, 0.35)], 0.05, '#3d7a30').circle((x, 0.4), 0.1, c)
     a.scenery('flowers', fl, 7, 'Arena')
+    # Runaway hay wheels roll in from both ends after a minute of stand-off: whoever one touches is
+    # taken.
+    hw = Sprite().circle((0, 0), 1.25, '#e8c46a', outline=(0.07, OUTLINE)).circle((0, 0), 0.85, '#d4ac4a')
+    for k in range(4):
+        ang = math.pi * k / 4
+        hw.stroke([(1.15 * math.cos(ang), 1.15 * math.sin(ang)), (-1.15 * math.cos(ang), -1.15 * math.sin(ang))], 0.08, '#b08a3a')
+    sweeper(a, 'Roue de Foin', 1.4, hw, comp('CircleCollider2D', radius=1.2), pause=3000, cross=320, spin=7, order=4,
+            key='hay_wheel')
     return a
 
 if __name__ == '__main__':

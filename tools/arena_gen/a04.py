@@ -32,8 +32,9 @@ def map4():
     terrain(a, 'Plancher', [(-60, 0), (60, 0)], -1.2, wood, extra_shapes=planks_in(-60, 60), sprite_key='floor')
     terrain(a, 'Terre', [(-60, -1.2), (60, -1.2)], -30, '#5a4030', sprite_key='earth', outline=False)
     a.scenery('slot', Sprite().rect(-6.0, -0.16, -3.0, 0.02, '#2a1a10').rect(3.0, -0.16, 6.0, 0.02, '#2a1a10'), 7, 'Arena')
-    # the floor saw rises out of its slot now and then and sinks back
-    for x, pause in ((-4.5, 300), (4.5, 430)):
+    # the floor saws rise out of their slots now and then and sink back, both at once: the one that
+    # rose first decided most rounds against its side
+    for x, pause in ((-4.5, 300), (4.5, 300)):
         lift = obj(a.uniq('Monte-Scie'), (x, -1.75))
         lift['components'] = []
         mover(a, lift, (0, 4.5), 20, (0, -1.125), 80, pause)
@@ -54,7 +55,7 @@ def map4():
                 cy = 0.75 + row * 1.35
                 logs.circle((cx, cy), 0.72, '#a06a3a', outline=(0.06, OUTLINE)).circle((cx, cy), 0.45, '#d9a86a').circle((cx, cy), 0.15, '#a06a3a')
         a.scenery('logs', logs, 4, 'Arena')
-    for x, y in ((-1.0, 0.6), (-1.0, 1.8), (1.2, 0.6), (13.5, 0.6), (-13.5, 0.6), (-13.5, 1.8)):
+    for x, y in ((-1.1, 0.6), (1.1, 0.6), (-13.5, 0.6), (-13.5, 1.8), (13.5, 0.6), (13.5, 1.8)):
         crate(a, (x, y))
     return a
 

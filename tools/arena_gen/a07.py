@@ -57,10 +57,12 @@ def map7():
         a.add(obj(a.uniq('Cables'), ((x0 + x1) / 2, -3.5), [sprite_comp(a.sprite('cables', cab), 'Arena', 7),
                                                            comp('BoxCollider2D', size=[3.0, 1.0], offset=[0, -0.3]),
                                                            comp('endgame')], layer=10))
-    # the window cleaner's cradle in the right alley and in the left one, out of step
-    cradle = block(a, 'Nacelle', -0.7, -0.18, 0.7, 0.18, '#e0b43a', edge='#f4d46a')
-    cradle['position'] = [3.5, -2.6]
-    mover(a, cradle, (0, 2.0), 80, (0, -2.0), 80, 220)
+    # the window cleaners' cradles, one in each alley, in step: with only the right one, a fighter
+    # who fell into the left alley had nothing to climb out on
+    for sx in (-1, 1):
+        cradle = block(a, 'Nacelle', -0.7, -0.18, 0.7, 0.18, '#e0b43a', edge='#f4d46a')
+        cradle['position'] = [sx * 3.5, -2.6]
+        mover(a, cradle, (0, 2.0), 80, (0, -2.0), 80, 220)
     # big extractor fans on both roofs: their blades are not to be touched
     for x in (-14.5, 14.5):
         housing = Sprite().rect(-1.9, 0, 1.9, 3.6, '#8a9098', outline=(0.06, OUTLINE)).circle((0, 1.8), 1.65, '#2a2e36')
@@ -79,8 +81,14 @@ def map7():
     rc.stroke([(18, 0), (18, 6)], 0.12, '#3a3a3a').stroke([(17.2, 4.5), (18.8, 4.5)], 0.08, '#3a3a3a').stroke([(17.5, 5.3), (18.5, 5.3)], 0.08, '#3a3a3a')
     rc.rect(-11.6, 0, -10.8, 2.2, '#7a4a3a', outline=(0.05, OUTLINE))
     a.scenery('roof_clutter', rc, 3, 'Arena')
-    for x, y in ((-6.5, 0.6), (11.8, 0.6), (11.8, 1.8)):
+    for x, y in ((-6.5, 0.6), (6.5, 0.6)):
         crate(a, (x, y))
+    # Delivery drones fly in over the roofs from both ends after a minute of stand-off, straight through
+    # the water tower: whoever one touches is taken.
+    dr = Sprite().rect(-1.2, -0.25, 1.2, 0.25, '#3a3f4e', outline=(0.06, OUTLINE)).circle((0, -0.45), 0.35, '#e84a3a', outline=(0.05, OUTLINE))
+    for x in (-1.1, 1.1):
+        dr.stroke([(x, 0.25), (x, 0.6)], 0.08, '#2a2a30').rect(x - 0.7, 0.6, x + 0.7, 0.72, alpha('#c0c4cc', 0.8))
+    sweeper(a, 'Drone', 1.6, dr, comp('BoxCollider2D', size=[2.6, 1.2], offset=[0, 0.1]), pause=3000, cross=320, order=4, key='drone')
     return a
 
 if __name__ == '__main__':

@@ -1,3 +1,4 @@
+import math
 from kit import *
 
 def map9():
@@ -61,6 +62,10 @@ def map9():
     for sx in (-1, 1):
         w = Sprite().rect(-1, 0, 1, 26, grad=((0, 26), (0, 0), '#150a30', '#2a1660')).rect(-sx * 1 - 0.06, 0, -sx * 1 + 0.06, 26, '#ff5ad0')
         a.scenery('wall', w, 4, 'Arena', pos=(sx * 23.5, 0))
+    # Neon orbs glide in from both ends after a minute of stand-off: whoever one touches is taken.
+    orb = Sprite().circle((0, 0), 1.2, alpha('#ff4af0', 0.35), outline=(0.08, '#ff9af8')).circle((0, 0), 0.7, '#ff4af0')
+    orb.circle((0, 0), 0.3, '#ffe0fc')
+    sweeper(a, 'Orbe Neon', 1.5, orb, comp('CircleCollider2D', radius=1.15), pause=3000, cross=320, order=4, key='neon_orb')
     return a
 
 if __name__ == '__main__':

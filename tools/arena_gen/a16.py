@@ -1,3 +1,4 @@
+import math
 from kit import *
 
 def map16():
@@ -61,6 +62,12 @@ def map16():
             s.rect(k * 0.7 - 0.15, -hh, k * 0.7 + 0.15, -hh + 0.12, '#ffd24a')
     block(a, 'Aire Atterrissage', -3.5, 8.0, 3.5, 8.5, '#8a8e9a', edge='#c0c4cc', deco=pad, layer=16)
     a.scenery('pad_lights', Sprite().circle((-3.3, 8.7), 0.15, '#ff4a4a').circle((3.3, 8.7), 0.15, '#4aff6a'), 7, 'Arena')
+    # Moon boulders roll in from both ends after a minute of stand-off: whoever one touches is taken.
+    mb = Sprite().circle((0, 0), 1.25, grad=((0.5, 0.9), (-0.5, -0.9), '#b8b8c4', '#5a5a68'), outline=(0.07, OUTLINE))
+    for x, y, rr in ((-0.4, 0.3, 0.3), (0.5, -0.2, 0.22), (0.1, -0.7, 0.18)):
+        mb.circle((x, y), rr, '#7a7a88')
+    sweeper(a, 'Rocher Lunaire', 1.8, mb, comp('CircleCollider2D', radius=1.2), pause=3000, cross=320, spin=6, order=4,
+            key='moon_boulder')
     return a
 
 if __name__ == '__main__':

@@ -69,6 +69,12 @@ def map18():
         a.add(obj(a.uniq('Cible Couteaux'), (sx * 23.0, 0), [sprite_comp(a.sprite('knife_board_%s' % ('l' if sx < 0 else 'r'), kb), 'Arena', 6),
                                                              comp('BoxCollider2D', size=[2.6, 6.2], offset=[-sx * 0.3, 3.1]), comp('endgame')],
                   layer=10))
+    # Clown cars race in from both sides of the ring after a minute of stand-off: whoever one touches
+    # is taken.
+    car = Sprite().rect(-1.3, -0.5, 1.3, 0.4, '#e84a3a', outline=(0.06, OUTLINE)).rect(-0.7, 0.4, 0.6, 1.0, '#f4d23a', outline=(0.05, OUTLINE))
+    car.circle((-0.8, -0.6), 0.35, '#2a2a30').circle((0.8, -0.6), 0.35, '#2a2a30').circle((1.3, 0.1), 0.18, '#f4f0e0')
+    sweeper(a, 'Voiture Clown', 1.0, car, comp('BoxCollider2D', size=[2.6, 1.9], offset=[0, 0.05]), pause=3000, cross=320, order=4,
+            key='clown_car')
     return a
 
 if __name__ == '__main__':

@@ -27,10 +27,12 @@ def map20():
         s.rect(-hw, -hh, hw, -hh + 0.4, shade(conc, -0.4))
     for x0, x1 in ((-13.5, -4.2), (4.2, 13.5), (-60, -20.5), (20.5, 60)):
         block(a, 'Quai', x0, -3.8, x1, 0, conc, deco=edge)
-    # the lower trains run in the trench, behind the platforms
-    low = prop(a, 'PropTrainBlue', 'Train Bas', (130, -3.7), overrides={'': {'components': {
-        'SpriteRenderer': {'sortingOrder': 4},
-        'MovibleObject': {'Moove1': [-34, 0], 'time1Max': 520, 'Moove2': [34, 0], 'time2Max': 520, 'timePauseMax': 260}}}})
+    # the lower trains run in the trench, behind the platforms: one from each end at once, so the one
+    # that first meets a fighter who fell in comes from that fighter's own side
+    for sx in (1, -1):
+        prop(a, 'PropTrainBlue', 'Train Bas', (sx * 130, -3.7), overrides={'': {'components': {
+            'SpriteRenderer': {'sortingOrder': 4, 'flipX': sx < 0},
+            'MovibleObject': {'Moove1': [-sx * 34, 0], 'time1Max': 520, 'Moove2': [sx * 34, 0], 'time2Max': 520, 'timePauseMax': 260}}}})
     # the viaduct and its trains
     vi = Sprite().rect(-60, -1.2, 60, 0, '#6a5a5a', outline=(0.07, OUTLINE))
     vi.rect(-60, 0, 60, 0.12, '#b0b0b8')

@@ -1,3 +1,4 @@
+import math
 from kit import *
 
 def map24():
@@ -60,6 +61,12 @@ def map24():
         c = rnd.choice(['#ff8ad8', '#8af0ff', '#c8ff8a'])
         gems.poly([(x - 0.25, y), (x, y + 0.4), (x + 0.25, y), (x, y - 0.4)], c).circle((x, y), 0.6, alpha(c, 0.2))
     a.scenery('gems', gems, 6, 'Arena')
+    # Crystal geodes roll in from both ends after a minute of stand-off: whoever one touches is taken.
+    gd = Sprite().circle((0, 0), 1.25, '#4a3a6a', outline=(0.07, OUTLINE)).circle((0, 0), 0.8, '#c88aff')
+    for k in range(6):
+        ang = 2 * math.pi * k / 6
+        gd.poly([(0, 0), (0.8 * math.cos(ang), 0.8 * math.sin(ang)), (0.8 * math.cos(ang + 1.05), 0.8 * math.sin(ang + 1.05))], '#e8c8ff' if k % 2 else '#a86ae8')
+    sweeper(a, 'Geode', 1.9, gd, comp('CircleCollider2D', radius=1.2), pause=3000, cross=320, spin=7, order=4, key='geode')
     return a
 
 if __name__ == '__main__':

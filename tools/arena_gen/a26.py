@@ -2,7 +2,7 @@ from kit import *
 
 def map26():
     a = Arena(26, 'The farm: a muddy yard between the barn and the fields, hay bales to break, the spinning reel '
-                  'of a harvester at one end and an electric fence at the other.')
+                  'of a harvester at either end.')
     far = Sprite()
     fl = ridge(-90, 90, 2.2, 1.2, 261, 5.0)
     fill_below(far, fl, -40, a.haze('#7ab04a', 0.3))
@@ -24,38 +24,31 @@ def map26():
     roof = [(-4.6, 0), (4.6, 0), (0, 3)]
     a.solid('Toit Grange', roof, Sprite().poly(roof, '#5a4a4a', outline=(0.07, OUTLINE)).stroke([(-4.4, 0.1), (0, 2.9), (4.4, 0.1)], 0.15, '#f4f0e8'),
             layer=16, order=6, pos=(15.5, 7))
-    # the harvester at the left end, its reel turning
-    # it waits at the end of the yard, and now and then drives across it and backs up again
-    machine = obj('Moissonneuse', (0, 0))
-    machine['components'] = []
-    mover(a, machine, (4.25, 0), 400, (-4.25, 0), 400, 3000)
+    # a harvester at each end of the yard, mirrored, their reels turning: now and then both drive to
+    # the middle and back up again, so a long stand-off ends without favouring a side
     hs = Sprite().rect(-24, 0, -19, 3.0, '#3ab04a', outline=(0.07, OUTLINE)).circle((-22.5, 0.2), 1.0, '#2a2a2a').circle((-22.5, 0.2), 0.4, '#e8c23a')
     hs.rect(-21.5, 3, -19.8, 5.2, '#aee0ff', outline=(0.05, OUTLINE)).rect(-19.0, 2.2, -17.6, 2.8, '#2a8a3a', outline=(0.05, OUTLINE))
-    machine['children'] = [obj('Carrosserie', (0, 0), [sprite_comp(a.sprite('harvester', hs), 'Arena', 3),
-                                                     comp('BoxCollider2D', isTrigger=True, size=[5.0, 3.0], offset=[-21.5, 1.5]),
-                                                     comp('endgame')], layer=10)]
-    reel = obj('Rabatteur', (-17.2, 2.6), [sprite_comp(a.sprite('reel_hub', Sprite().circle((0, 0), 0.45, '#e8c23a', outline=(0.05, OUTLINE))), 'Arena', 8)])
+    hname = a.sprite('harvester', hs)
     bat = Sprite().rect(-0.08, 0.3, 0.08, 2.0, '#8a8a8a').rect(-0.4, 1.85, 0.4, 2.15, '#e8c23a', outline=(0.04, OUTLINE))
     for k in range(5):
         bat.poly([(-0.35 + k * 0.17, 1.85), (-0.3 + k * 0.17, 1.85), (-0.33 + k * 0.17, 1.3)], '#d0d0d0')
     bname = a.sprite('reel_bat', bat)
-    reel['children'] = [obj('Pale %d' % (k + 1), (0, 0), [sprite_comp(bname, 'Arena', 7),
-                                                       comp('PolygonCollider2D', points=pts([(-0.4, 1.3), (0.4, 1.3), (0.4, 2.15), (-0.4, 2.15)])),
-                                                       comp('endgame')], rot=k * 72, layer=10) for k in range(5)]
-    spinner(a, reel, -5, deadly=False)
-    machine['children'].append(reel)
-    a.add(machine)
-    # the electric fence on the right, in front of the barn
-    ef = Sprite()
-    for x in (-2, 0, 2):
-        ef.rect(x - 0.1, 0, x + 0.1, 1.8, '#8a6a4a')
-    for y in (0.8, 1.4):
-        ef.stroke([(-2, y), (2, y)], 0.06, '#e8e8e8')
-    for x in (-1.4, 0.6):
-        ef.stroke([(x, 1.45), (x + 0.25, 1.2), (x + 0.45, 1.55), (x + 0.65, 1.3)], 0.05, '#fff46a')
-    a.add(obj('Cloture Electrique', (21.5, 0.3), [sprite_comp(a.sprite('fence', ef), 'Arena', 7),
-                                                  comp('BoxCollider2D', isTrigger=True, size=[4.0, 1.0], offset=[0, 1.1]),
-                                                  comp('endgame')], layer=10))
+    hub = a.sprite('reel_hub', Sprite().circle((0, 0), 0.45, '#e8c23a', outline=(0.05, OUTLINE)))
+    for sx in (1, -1):
+        machine = obj(a.uniq('Moissonneuse'), (0, 0))
+        machine['components'] = []
+        mover(a, machine, (sx * 4.25, 0), 200, (-sx * 4.25, 0), 200, 3000)
+        body = sprite_comp(hname, 'Arena', 3)
+        if sx < 0: body['flipX'] = True
+        machine['children'] = [obj('Carrosserie', (0, 0), [body, comp('BoxCollider2D', isTrigger=True, size=[5.0, 3.0], offset=[-sx * 21.5, 1.5]),
+                                                         comp('endgame')], layer=10)]
+        reel = obj('Rabatteur', (-sx * 17.2, 2.6), [sprite_comp(hub, 'Arena', 8)])
+        reel['children'] = [obj('Pale %d' % (k + 1), (0, 0), [sprite_comp(bname, 'Arena', 7),
+                                                           comp('PolygonCollider2D', points=pts([(-0.4, 1.3), (0.4, 1.3), (0.4, 2.15), (-0.4, 2.15)])),
+                                                           comp('endgame')], rot=k * 72, layer=10) for k in range(5)]
+        spinner(a, reel, -5 * sx, deadly=False)
+        machine['children'].append(reel)
+        a.add(machine)
     # hay bales and chickens
     for x, y in ((-7, 0.6), (-7, 1.8), (-5.8, 0.6), (6.2, 0.6)):
         prop(a, 'PropCrate', 'Botte', (x, y), overrides={'': {'components': {'SpriteRenderer': {'sprite': 'props/hay'}}}})

@@ -2,7 +2,7 @@ from kit import *
 
 def map28():
     a = Arena(28, 'The tower: a tall glass-and-steel shaft climbing into the sky with floors staggered up both '
-                  'sides, two lifts in the middle, springboards and a sweeping saw at the bottom and a ring of saws at the top; the '
+                  'sides, two lifts in the middle, springboards and two mirrored sweeping saws at the bottom and a ring of saws at the top; the '
                   'arena has its own walls and roof, the scene\'s boundaries are switched off here.')
     steel, glass = '#5a6478', '#9ac8e8'
     far = Sprite()
@@ -36,8 +36,8 @@ def map28():
         sx = -1 if k % 2 == 0 else 1
         x0, x1 = sorted((sx * 14, sx * 6.5))
         block(a, 'Etage', x0, y - 0.5, x1, y, steel, deco=floor_deco, layer=16 if k % 3 == 0 else 10)
-    # lifts in the middle
-    for x, phase in ((-2.6, 0), (2.6, 240)):
+    # lifts in the middle, moving together: one rising before the other pushed the fights to one side
+    for x, phase in ((-2.6, 0), (2.6, 0)):
         lift = block(a, 'Ascenseur', -1.4, -0.2, 1.4, 0.2, '#e8c23a', edge='#f4da6a')
         lift['position'] = [x, 1.0]
         mover(a, lift, (0, 3.0), 400, (0, -3.0), 400, 60 + phase)
@@ -45,14 +45,17 @@ def map28():
     for x in (-11.6, 11.6):
         sp = Sprite().rect(-1.6, 0, 1.6, 0.35, '#3a8ae8', outline=(0.06, OUTLINE)).rect(-1.2, -0.35, 1.2, 0, '#2a2a30')
         a.solid('Tremplin', [(-1.6, 0), (1.6, 0), (1.6, 0.35), (-1.6, 0.35)], sp, tag='rebond', bounciness=1.3, order=6, pos=(x, 0))
-    # a saw on a rail sweeping the hall at head height
+    # two saws on a rail sweeping the hall at head height, mirrored: each sweeps its own half, from the
+    # wall to the middle and back, so neither spawn meets a saw first; they wait 15 s between sweeps, so
+    # the fighters have moved from their spawns before a sweep decides a round
     rail = Sprite().rect(-14, 3.4, 14, 3.6, '#3a3e48')
     a.scenery('saw_rail', rail, 4, 'Arena')
-    sweeper = obj('Balayeuse', (-12.8, 3.0), [sprite_comp(a.sprite('sweeper', Sprite().rect(-0.5, 0.2, 0.5, 0.7, '#e8c23a', outline=(0.05, OUTLINE))), 'Arena', 7)])
-    mover(a, sweeper, (5, 0), 256, (-5, 0), 256, 250)
-    sweeper['children'] = [{'template': 'PropSaw', 'name': 'Scie Balayeuse', 'position': [0, 0], 'scale': [0.9, 0.9, 1],
-                            'overrides': {'': {'components': {'roundGo': {'turnSpeed': 12}}}}}]
-    a.add(sweeper)
+    for sx in (-1, 1):
+        sweeper = obj(a.uniq('Balayeuse'), (sx * 12.8, 3.0), [sprite_comp(a.sprite('sweeper', Sprite().rect(-0.5, 0.2, 0.5, 0.7, '#e8c23a', outline=(0.05, OUTLINE))), 'Arena', 7)])
+        mover(a, sweeper, (-sx * 5, 0), 128, (sx * 5, 0), 128, 750)
+        sweeper['children'] = [{'template': 'PropSaw', 'name': 'Scie Balayeuse', 'position': [0, 0], 'scale': [0.9, 0.9, 1],
+                                'overrides': {'': {'components': {'roundGo': {'turnSpeed': 12 * sx}}}}}]
+        a.add(sweeper)
     # saws along the walls, higher up, and a ring of them at the top
     for x, y, s in ((-13.4, 16, 1.3), (13.4, 28, 1.3), (-13.4, 40, 1.3), (13.4, 46, 1.3)):
         saw(a, (x, y), size=s, speed=8)

@@ -34,16 +34,16 @@ def map29():
     a.solid('Arene', ps, s, order=5)
     # broken columns round the rim: the two at the edges can be stood on
     cols = Sprite()
-    for x, h in ((-13.8, 4.5), (-11.2, 2.4), (11.0, 3.0), (13.8, 5.2)):
+    for x, h in ((-13.8, 4.8), (-11.2, 2.4), (11.2, 2.4), (13.8, 4.8)):
         cols.rect(x - 0.55, 0, x + 0.55, h, grad=((x, 0), (x + 0.55, 0), '#e0d4c4', '#a89888'), outline=(0.06, OUTLINE))
         for j in (-0.25, 0.05, 0.3):
             cols.stroke([(x + j, 0.1), (x + j, h - 0.1)], 0.05, '#9a8a7a')
         cols.poly([(x - 0.55, h), (x + 0.55, h), (x + 0.3, h + 0.35), (x - 0.1, h + 0.1)], '#d0c4b4')
     a.scenery('columns', cols, 3, 'Arena')
-    for x, h in ((-13.8, 4.5), (13.8, 5.2)):
+    for x, h in ((-13.8, 4.8), (13.8, 4.8)):
         block(a, 'Chapiteau', x - 0.9, h, x + 0.9, h + 0.45, '#d8ccbc', layer=16)
-    # gladiator spikes that shoot up from the middle of the floor now and then
-    for x, pause in ((-4.6, 300), (4.6, 430)):
+    # gladiator spikes that shoot up from the middle of the floor now and then, both sides at once
+    for x, pause in ((-4.6, 300), (4.6, 300)):
         trapdoor = spikes(a, 'Pieges Arene', x - 1.1, x + 1.1, -1.4, 1.2, n=3, metal=('#e8e0d0', '#8a7a6a'), order=4)
         mover(a, trapdoor, (0, 10), 7, (0, -1.4), 50, pause)
     # the void below: fall far enough and the round is lost

@@ -61,15 +61,19 @@ def map31():
                                             comp('BoxCollider2D', size=[1.0, 2.9], offset=[0, 1.4]),
                                             comp('BoxCollider2D', size=[2.3, 0.7], offset=[0, 1.35]),
                                             comp('endgame')], layer=10))
-    # the runaway mine cart
+    # the runaway mine carts
     cart = Sprite().poly([(-1.5, 0.4), (1.5, 0.4), (1.8, 1.8), (-1.8, 1.8)], grad=((0, 1.8), (0, 0.4), '#8a8a92', '#4a4a52'), outline=(0.07, OUTLINE))
     cart.rect(-1.9, 1.7, 1.9, 1.95, '#3a3a40').circle((-0.9, 0.35), 0.35, '#2a2a30').circle((0.9, 0.35), 0.35, '#2a2a30')
     for x, y in ((-1.0, 2.1), (-0.2, 2.3), (0.6, 2.15), (1.2, 2.0)):
         cart.circle((x, y), 0.35, '#6a5a4a')
-    mc = obj('Wagonnet', (-110, -0.1), [sprite_comp(a.sprite('mine_cart', cart), 'Arena', 8),
-                                         comp('BoxCollider2D', size=[3.6, 2.0], offset=[0, 1.1]), comp('endgame')], layer=10)
-    mover(a, mc, (18, 0), 620, (-18, 0), 620, 350)
-    a.add(mc)
+    # one from each end, mirrored, running to the middle and back: neither side meets a cart first
+    cname = a.sprite('mine_cart', cart)
+    for sx in (1, -1):
+        body = sprite_comp(cname, 'Arena', 8)
+        if sx < 0: body['flipX'] = True
+        mc = obj(a.uniq('Wagonnet'), (-sx * 110, -0.1), [body, comp('BoxCollider2D', size=[3.6, 2.0], offset=[0, 1.1]), comp('endgame')], layer=10)
+        mover(a, mc, (sx * 18, 0), 306, (-sx * 18, 0), 306, 350)
+        a.add(mc)
     tw = Sprite()
     for x, y in ((-6, 0.5), (8.2, 0.45)):
         tw.circle((x, y), 0.5, alpha('#a8783a', 0.9))

@@ -257,19 +257,30 @@ STEP = 0.02
 
 def sweeper(a, name, y, spr, collider, pause=2500, cross=300, span=(-40, 40), spin=None, order=8, key=None,
             sprite_pos=(0, 0)):
-    """A deadly piece that waits out of sight beyond one end wall, crosses the whole arena and comes back,
-    then waits again: a long stand-off in the open still ends. `collider` is a trigger component (its
-    isTrigger is set here); with `spin` the child piece turns (roundGo) while it travels."""
+    """Two deadly pieces that wait out of sight beyond the end walls, one at each end, cross to the middle
+    and go back, then wait again: a long stand-off in the open still ends, and neither side is met
+    first. `cross` is the steps a piece would take for the whole span; `collider` is a trigger component
+    (its isTrigger is set here); with `spin` the child pieces turn (roundGo), mirrored, while they travel."""
     v = (span[1] - span[0]) / (cross * STEP)
-    carrier = obj(a.uniq(name), (span[0], y))
-    carrier['components'] = []
-    mover(a, carrier, (v, 0), cross, (-v, 0), cross, pause)
     collider = dict(collider, isTrigger=True)
-    comps = [sprite_comp(a.sprite(key or name.lower().replace(' ', '_'), spr), 'Arena', order)]
-    if spin is not None:
-        comps += [comp('Rigidbody2D', bodyType='Kinematic'), collider, comp('roundGo', turnSpeed=spin)]
-    else:
-        comps.append(collider)
-    comps.append(comp('endgame'))
-    carrier['children'] = [obj(name, sprite_pos, comps, layer=10)]
-    return a.add(carrier)
+    sprite = sprite_comp(a.sprite(key or name.lower().replace(' ', '_'), spr), 'Arena', order)
+    for side, start in ((1, span[0]), (-1, span[1])):
+        carrier = obj(a.uniq(name), (start, y))
+        carrier['components'] = []
+        mover(a, carrier, (side * v, 0), cross // 2, (-side * v, 0), cross // 2, pause)
+        shape = dict(collider)
+        comps = [dict(sprite)]
+        if side < 0:  # the mirror image of the left piece
+            comps[0]['flipX'] = True
+            if 'points' in shape:
+                shape['points'] = [[-x, y] for x, y in reversed(shape['points'])]
+            if 'offset' in shape:
+                shape['offset'] = [-shape['offset'][0], shape['offset'][1]]
+        if spin is not None:
+            comps += [comp('Rigidbody2D', bodyType='Kinematic'), shape, comp('roundGo', turnSpeed=side * spin)]
+        else:
+            comps.append(shape)
+        comps.append(comp('endgame'))
+        carrier['children'] = [obj(name, (side * sprite_pos[0], sprite_pos[1]), comps, layer=10)]
+        a.add(carrier)
+    return a

@@ -205,9 +205,11 @@ ACCESSORIES = [
 
 
 def unlock_number(num):
-    # Five from the start; the rest spread over 1..25 (24 is left for a later accessory).
-    if num < 5:
+    # Four from the start; every number a round can draw (1..25) unlocks one of the rest.
+    if num < 4:
         return 0
+    if num == 4:
+        return 24
     return 25 if num == 28 else num - 4
 
 

@@ -123,6 +123,8 @@ def camera():
         {'type': 'SoundMusic', 'source': ref('Main Camera/Menu Music'), 'VolumexD': 3}])
     return obj('Main Camera', (0, 0, -10), [
         {'type': 'Camera', 'orthographicSize': 5, 'backgroundColor': '#0b0f22'},
+        # The menu is laid out for 16:9 at size 5: on other shapes the camera widens or grows to keep it all.
+        {'type': 'ViewFit', 'minWidth': 17.8, 'minHeight': 10},
         {'type': 'AudioSource', 'playOnAwake': False},
         {'type': 'Sound', 'source': ref('Main Camera')}], [music])
 
@@ -196,18 +198,19 @@ def rating_ui():
             comps=[{'type': 'UIInputField', 'characterLimit': 200,
                     'textComponent': ref('Titre/Rating Canvas/Rate Popup/Rate Card/Comment/Comment Text'),
                     'onValueChangedObject': ref('Titre/Rating Canvas/Rating'),
-                    'onValueChangedMethod': 'CheckComment'}],
+                    'onValueChangedMethod': 'CheckComment',
+                    'placeholder': ref('Titre/Rating Canvas/Rate Popup/Rate Card/Comment/Comment Hint')}],
             children=[ui_text('Comment Text', '', 24, '#ffffff', [0, 0], [520, 100]),
-                      ui_text('Comment Hint', 'What should we make better?', 22, '#8a96c8', [0, 80], [520, 36])]),
+                      ui_text('Comment Hint', 'What should we make better?', 22, '#8a96c8', [0, 0], [520, 36])]),
         img('Submit', [0.5, 0.5], [0, -130], [240, 70], 'menu/ui_button', active=False,
             comps=[dict(click('BtSubmit'), interactable=False), {'type': 'TextLabel', 'text': 'Send', 'fontSize': 32}]),
-        ui_text('Thanks', 'Thank you! Every comment is read.', 32, '#ffe082', [0, 0], [580, 80]),
+        ui_text('Thanks', 'Thank you! We will not ask again.', 32, '#ffe082', [0, 0], [580, 80]),
         img('Close', [0.5, 0.5], [285, 165], [56, 56], 'menu/ui_button',
             comps=[click('BtClose'), {'type': 'TextLabel', 'text': 'X', 'fontSize': 28}]),
     ])
     card['children'][7]['active'] = False  # "Thanks" waits for a comment
     popup = img('Rate Popup', [0, 0], [0, 0], [0, 0], color=[0, 0, 0, 0.65], amin=[0, 0], amax=[1, 1],
-                active=False, children=[card])
+                active=False, comps=[{'type': 'ModalScope'}], children=[card])
     rate_us = img('Rate us', [1, 0], [-26, 26], [200, 64], 'menu/ui_button_gold', pivot=[1, 0],
                   comps=[click('BtOpenPopupRate'),
                          {'type': 'TextLabel', 'text': '\u2605 Rate us', 'fontSize': 28, 'color': '#3a2a00'}])
@@ -222,7 +225,8 @@ def rating_ui():
         'comment': ref(card_path + 'Comment'), 'btSubmit': ref(card_path + 'Submit'),
         'thanks': ref(card_path + 'Thanks')}])
     return obj('Rating Canvas', comps=[{'type': 'Canvas', 'sortingOrder': 20, 'referenceResolution': [1280, 720],
-                                        'matchWidthOrHeight': 1}], children=[rate_us, popup, controller])
+                                        'matchWidthOrHeight': 1, 'fitInside': True}],
+               children=[rate_us, popup, controller])
 
 
 def consent_screen():
@@ -230,7 +234,7 @@ def consent_screen():
             'May they be chosen to match your interests?\n'
             'You can change your answer at any time\n'
             'with the privacy button of the title screen.')
-    return obj('Gdp', (0, 0), [spr('menu/dim', 40, 'UI')], [
+    return obj('Gdp', (0, 0), [spr('menu/dim', 40, 'UI'), {'type': 'ModalScope'}], [
         obj('Gdp Card', (0, -0.3), [spr('menu/consent_card', 41, 'UI')]),
         label('Gdp Title', 'Personalised adverts?', (0, 2.75), 64, '#ffffff', 42, 'UI'),
         label('Gdp Text', body, (0, 0.45), 34, '#c5cff5', 42, 'UI'),
@@ -372,6 +376,11 @@ def centre():
     kids.append(button('Weaponize', (0, -2.2), 'menu/button_chip', (3.2, 0.75), 'Reload menu', 26))
     kids.append(button('Go', (0, -3.6), 'menu/button_go', (3.6, 1.3), 'FIGHT!', 60,
                        extra={'components': [{'type': 'makeview'}]}))
+    # Why "FIGHT!" said no, for two seconds.
+    kids.append(obj('Locked notice', (0, -4.62), [
+        {'type': 'TextLabel', 'text': 'A chosen accessory is still locked: win rounds to unlock it',
+         'fontSize': 24, 'color': '#ffcc80', 'outlineColor': '#0b0f22', 'sortingOrder': 12},
+        {'type': 'DestroyInTime', 'timeToDesactive': 100}], active=False))
     return obj('Centre Go', (0, 0), [marker('MenuType')], kids, active=False)
 
 

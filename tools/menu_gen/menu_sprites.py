@@ -44,7 +44,7 @@ def fader():
 
 
 def dim():
-    return [rect(-14, -6, 14, 6, '#000000a6')]
+    return [rect(-60, -40, 60, 40, '#000000a6')]  # past the edges of any screen shape
 
 
 def card(w, h):

@@ -11,6 +11,7 @@
 
 #include "platform/audio/sound_file.h"
 #include "platform/audio/synth.h"
+#include "platform/core/json_guard.h"
 
 namespace rc {
 
@@ -45,12 +46,12 @@ std::shared_ptr<const AudioClip> synthesizeClip(const nlohmann::json& params, co
             clip->rendering = std::async(std::launch::async, [c, music = f.music] {
                                   // Below the window and the game: on Linux a thread's nice value is its own.
                                   setpriority(PRIO_PROCESS, 0, 19);
-                                  c->samples = toPcm16(renderMusic(music), music.volume, false);
+                                  c->samples = synthesizeMusicPcm(music);
                               }).share();
             return clip;
         }
-        clip->samples = f.isMusic ? toPcm16(renderMusic(f.music), f.music.volume, false)
-                                  : toPcm16(renderClip(f.clip), f.clip.volume, true);
+        clip->samples = f.isMusic ? synthesizeMusicPcm(f.music) : synthesizeClipPcm(f.clip);
+        clip->vary = f.clip.vary;
         clip->frames = clip->samples.size();
         if (clip->samples.empty()) {
             error = fmt::format("{}: duration: the sound is empty", file);
@@ -90,7 +91,7 @@ std::shared_ptr<const AudioClip> loadAudioClip(const std::string& contentDir, co
 
     nlohmann::json params;
     try {
-        params = nlohmann::json::parse(text.str());
+        params = parseBoundedJson(text.str());
     } catch (const nlohmann::json::exception& e) {  // syntax errors, and numbers too large to read
         error = fmt::format("{}: (root): not valid JSON: {}", file, e.what());
         return nullptr;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/synth_params.h"
+
 namespace rc {
 
 struct AudioClip {
@@ -17,6 +19,7 @@ struct AudioClip {
     std::string name;
     std::vector<int16_t> samples;  // read only once ready()
     bool music = false;            // a loop made to repeat seamlessly
+    Variation vary;                // how much each play may differ in pitch and level
     // Music takes a tenth of a second or more to render, so the loader renders it on a worker thread
     // and the scene goes on; `frames` gives its length meanwhile.
     std::shared_future<void> rendering;

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <spdlog/fmt/fmt.h>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/audio/audio_source.h"
 
@@ -12,6 +13,14 @@ namespace rc {
 namespace {
 bool gDeviceEnabled = false;
 bool gMixerInUse = false;  // SDL_mixer is process-wide; the first world to open it owns it
+
+// SDL_mixer's music hook, on the audio thread: the whole output is ours.
+void mixInto(void* mixer, Uint8* stream, int bytes) {
+    static_cast<Mixer*>(mixer)->mix(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / 2);
+}
+
+// A one-shot cut short glides out over this long instead of stopping on a tick.
+constexpr float kStopFadeSeconds = 0.02f;
 }  // namespace
 
 void AudioDevice::enableDevice(bool on) { gDeviceEnabled = on; }
@@ -29,7 +38,8 @@ void AudioDevice::openDevice() {
         why = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     } else {
-        Mix_AllocateChannels(kVoices);
+        mixer_ = std::make_unique<Mixer>();
+        Mix_HookMusic(mixInto, mixer_.get());
         open_ = gMixerInUse = true;
         for (int i = 0; i < kVoices; ++i) startMixing(i);
         return;
@@ -39,8 +49,7 @@ void AudioDevice::openDevice() {
 
 AudioDevice::~AudioDevice() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
+    Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     gMixerInUse = false;
@@ -50,7 +59,7 @@ double AudioDevice::now() const { return world_.time().unscaledTime; }
 
 bool AudioDevice::live(const Voice& v) const {
     if (v.id == 0) return false;
-    if (v.mixing) return Mix_Playing(static_cast<int>(&v - voices_)) != 0;
+    if (v.mix) return mixer_->playing(v.mix);
     return v.loop || now() < v.end;
 }
 
@@ -63,19 +72,31 @@ int AudioDevice::freeVoice() const {
     return oldest;  // loops (music) are never cut for a one-shot
 }
 
-Mix_Chunk* AudioDevice::chunkFor(const std::shared_ptr<const AudioClip>& clip) {
-    auto it = chunks_.find(clip.get());
-    if (it != chunks_.end()) return it->second.chunk;
-    // The mixer only reads the samples; the clip stays alive as long as the chunk does.
-    auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip->samples.data()));
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(clip->samples.size() * sizeof(int16_t)));
-    if (chunk) chunks_[clip.get()] = {clip, chunk};
-    return chunk;
+float AudioDevice::draw() {
+    noise_ ^= noise_ << 13;
+    noise_ ^= noise_ >> 17;
+    noise_ ^= noise_ << 5;
+    return static_cast<float>(noise_) / 2147483648.0f - 1.0f;
+}
+
+int AudioDevice::orphanPlaying(const AudioClip* clip) const {
+    for (int i = 0; i < kVoices; ++i)
+        if (voices_[i].orphan && voices_[i].clip.get() == clip) return i;
+    return -1;
 }
 
 AudioDevice::VoiceId AudioDevice::play(std::shared_ptr<const AudioClip> clip, float volume, bool loop,
                                        const AudioSource* owner) {
     if (!clip || clip->length() <= 0) return 0;
+    if (int o = loop ? orphanPlaying(clip.get()) : -1; o >= 0) {
+        Voice& v = voices_[o];
+        v.orphan = false;
+        v.owner = const_cast<AudioSource*>(owner);
+        v.owned = owner != nullptr;
+        v.volume = volume;
+        applyVolume(o);
+        return v.id;
+    }
     int slot = freeVoice();
     if (slot < 0) return 0;
     halt(slot);
@@ -84,10 +105,11 @@ AudioDevice::VoiceId AudioDevice::play(std::shared_ptr<const AudioClip> clip, fl
     v.clip = clip;
     v.owner = const_cast<AudioSource*>(owner);
     v.owned = owner != nullptr;
-    v.volume = volume;
+    v.volume = volume * std::pow(10.0f, clip->vary.volume * draw() / 20);
+    v.rate = std::exp2(clip->vary.pitch * draw() / 12);
     v.loop = loop;
     v.start = now();
-    v.end = v.start + clip->length();
+    v.end = v.start + clip->length() / v.rate;
     VoiceId id = v.id;
     startMixing(slot);
     return voices_[slot].id == id ? id : 0;
@@ -97,23 +119,19 @@ AudioDevice::VoiceId AudioDevice::play(std::shared_ptr<const AudioClip> clip, fl
 // whose time has passed meanwhile is dropped rather than heard late.
 void AudioDevice::startMixing(int slot) {
     Voice& v = voices_[slot];
-    if (!open_ || v.id == 0 || v.mixing || !v.clip->ready()) return;
+    if (!open_ || v.id == 0 || v.mix || !v.clip->ready()) return;
     if (!v.loop && now() >= v.end) {
         v = Voice{};
         return;
     }
-    Mix_Chunk* chunk = chunkFor(v.clip);
-    if (!chunk || Mix_PlayChannel(slot, chunk, v.loop ? -1 : 0) < 0) {
-        v = Voice{};
-        return;
-    }
-    v.mixing = true;
-    applyVolume(slot);
+    v.mix = mixer_->start({v.clip, v.loop, gainOf(v), v.rate, v.loop ? kLoopFadeSeconds : 0});
+    if (!v.mix) v = Voice{};
 }
 
 void AudioDevice::halt(int slot) {
-    if (voices_[slot].mixing) Mix_HaltChannel(slot);
-    voices_[slot] = Voice{};
+    Voice& v = voices_[slot];
+    if (v.mix) mixer_->release(v.mix, v.loop ? kLoopFadeSeconds : kStopFadeSeconds);
+    v = Voice{};
 }
 
 float AudioDevice::gainOf(const Voice& v) const {
@@ -130,13 +148,26 @@ float AudioDevice::gain(VoiceId id) const {
 }
 
 void AudioDevice::applyVolume(int slot) {
-    if (voices_[slot].mixing)
-        Mix_Volume(slot, static_cast<int>(std::lround(gainOf(voices_[slot]) * MIX_MAX_VOLUME)));
+    if (voices_[slot].mix) mixer_->setGain(voices_[slot].mix, gainOf(voices_[slot]));
 }
 
 void AudioDevice::stop(VoiceId id) {
     for (int i = 0; i < kVoices; ++i)
         if (id != 0 && voices_[i].id == id) halt(i);
+}
+
+void AudioDevice::orphan(VoiceId id) {
+    for (int i = 0; i < kVoices; ++i) {
+        Voice& v = voices_[i];
+        if (id == 0 || v.id != id || !v.loop) continue;
+        v.volume = gainOf(v) / std::max(master_, 1e-6f);  // it keeps the level its source gave it
+        v.owned = false;
+        v.owner = nullptr;
+        v.orphan = true;
+        v.orphanedInFrame = world_.time().frameCount;
+        return;
+    }
+    stop(id);
 }
 
 void AudioDevice::stopOwned(const AudioSource* owner, bool loopsOnly) {
@@ -167,6 +198,12 @@ int AudioDevice::playingCount() const {
 void AudioDevice::setMasterVolume(float v) {
     master_ = std::clamp(v, 0.0f, 1.0f);
     for (int i = 0; i < kVoices; ++i) applyVolume(i);
+}
+
+void AudioDevice::frameEnd(float) {
+    for (int i = 0; i < kVoices; ++i)
+        if (voices_[i].orphan && voices_[i].orphanedInFrame < world_.time().frameCount) halt(i);
+    refresh();
 }
 
 void AudioDevice::refresh() {

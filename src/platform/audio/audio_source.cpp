@@ -44,9 +44,15 @@ void AudioSource::onEnable() {
     if (playOnAwake && clip) play();
 }
 
-// One-shots ring out (a hit sound outlives its projectile); the source's own clip stops.
+// One-shots ring out (a hit sound outlives its projectile); the source's own clip stops, or, when the
+// source goes with its object, is left for a source of the next scene playing the same loop.
 void AudioSource::onDisable() {
-    if (AudioDevice* d = device()) d->stop(voice_);
+    if (AudioDevice* d = device()) {
+        if (gameObject().isPendingDestroy())
+            d->orphan(voice_);
+        else
+            d->stop(voice_);
+    }
     voice_ = 0;
 }
 

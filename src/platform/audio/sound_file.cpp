@@ -131,11 +131,31 @@ std::vector<Layer> readLayers(const json& j, const std::string& path) {
     return out;
 }
 
+// A loudness target in LUFS, when the file gives one.
+std::optional<float> readLoudness(const json& j) {
+    if (!j.contains("loudness")) return std::nullopt;
+    float v = 0;
+    readNumber(j, "", "loudness", v, -60, 0);
+    return v;
+}
+
+Variation readVariation(const json& j, const std::string& path) {
+    requireObject(j, path);
+    checkKeys(j, path, {"pitch", "volume"});
+    Variation v;
+    readNumber(j, path, "pitch", v.pitch, 0, 2);
+    readNumber(j, path, "volume", v.volume, 0, 6);
+    return v;
+}
+
 ClipParams readClip(const json& j) {
-    checkKeys(j, "", {"duration", "volume", "layers"});
+    checkKeys(j, "", {"duration", "volume", "loudness", "drive", "vary", "layers"});
     ClipParams c;
     readNumber(j, "", "duration", c.duration, 0.001f, 60);
     readNumber(j, "", "volume", c.volume, 0, 1);
+    c.loudness = readLoudness(j);
+    readNumber(j, "", "drive", c.drive, 0, 10);
+    if (auto it = j.find("vary"); it != j.end()) c.vary = readVariation(*it, "vary");
     c.layers = readLayers(j, "");
     if (c.duration < 0)
         for (size_t i = 0; i < c.layers.size(); ++i)
@@ -204,11 +224,12 @@ Track readTrack(const json& j, const std::string& path) {
 }
 
 MusicParams readMusic(const json& j) {
-    checkKeys(j, "", {"tempo", "beats", "volume", "tracks"});
+    checkKeys(j, "", {"tempo", "beats", "volume", "loudness", "tracks"});
     MusicParams m;
     readNumber(j, "", "tempo", m.tempo, 20, 400);
     readNumber(j, "", "beats", m.beats, 0, 1024);
     readNumber(j, "", "volume", m.volume, 0, 1);
+    m.loudness = readLoudness(j);
     const json& tracks = j["tracks"];
     if (!tracks.is_array() || tracks.empty()) fail("tracks", "expected a non-empty list of tracks");
     for (size_t i = 0; i < tracks.size(); ++i) m.tracks.push_back(readTrack(tracks[i], index("tracks", i)));

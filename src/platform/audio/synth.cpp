@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/loudness.h"
 #include "platform/core/math.h"
 
 namespace rc {
@@ -105,6 +106,20 @@ class SineTable {
     float table_[kSize + 1];
 };
 
+// A 5 Hz high-pass: below hearing, it takes out the offset envelopes and sweeps leave behind. A loop
+// is filtered twice round, so the state at its end is the state its start follows.
+void blockDc(std::vector<float>& samples, bool loop) {
+    const float r = std::exp(-kTwoPi * 5 / kFs);
+    float x1 = 0, y1 = 0;
+    for (int pass = loop ? 0 : 1; pass < 2; ++pass)
+        for (float& s : samples) {
+            float y = s - x1 + r * y1;
+            x1 = s;
+            y1 = y;
+            if (pass == 1) s = y;
+        }
+}
+
 float sweep(float from, float to, float x, SweepCurve curve) {
     if (to < 0) return from;
     x = std::clamp(x, 0.0f, 1.0f);
@@ -157,7 +172,9 @@ void renderLayer(const Layer& layer, float gateSeconds, float pitchScale, float 
             case Wave::Square: {
                 float p2 = phase + 1 - layer.duty;
                 p2 -= std::floor(p2);
-                v = (phase < layer.duty ? 1.0f : -1.0f) + polyBlep(phase, dt) - polyBlep(p2, dt);
+                // Less than half a period high is a DC offset of 2·duty − 1: take it out here.
+                v = (phase < layer.duty ? 1.0f : -1.0f) + polyBlep(phase, dt) - polyBlep(p2, dt) -
+                    (2 * layer.duty - 1);
                 break;
             }
             case Wave::Triangle:
@@ -197,6 +214,14 @@ std::vector<float> renderClip(const ClipParams& clip) {
         float gate = std::max(0.0f, length - std::max(l.envelope.release, 0.002f));
         renderLayer(l, gate, 1, 1, salt++, out, static_cast<size_t>(l.start * kFs), false);
     }
+    if (clip.drive > 0) {
+        // tanh over the peak-normalised sum: quiet parts pass, peaks round off, the level is set later.
+        float top = 0;
+        for (float s : out) top = std::max(top, std::fabs(s));
+        if (top > 1e-9f)
+            for (float& s : out) s = std::tanh(clip.drive * s / top);
+    }
+    blockDc(out, false);
     return out;
 }
 
@@ -227,13 +252,22 @@ std::vector<float> renderMusic(const MusicParams& music) {
             }
         }
     }
+    blockDc(out, true);
     return out;
 }
 
-std::vector<int16_t> toPcm16(const std::vector<float>& samples, float peak, bool fadeOut) {
+float levelScale(const std::vector<float>& samples, float peak, std::optional<float> loudness, bool music) {
     float top = 0;
     for (float s : samples) top = std::max(top, std::fabs(s));
-    float scale = top > 1e-9f ? std::clamp(peak, 0.0f, 1.0f) / top : 0.0f;
+    if (top <= 1e-9f) return 0;
+    if (!loudness) return std::clamp(peak, 0.0f, 1.0f) / top;
+    float measured = music ? integratedLufs(samples) : momentaryMaxLufs(samples);
+    float scale = std::pow(10.0f, (*loudness - measured) / 20);
+    // A clip too peaky for its loudness stays short of it; the level test reports that.
+    return std::min(scale, kMaxPeak / top);
+}
+
+std::vector<int16_t> toPcm16(const std::vector<float>& samples, float scale, bool fadeOut) {
     size_t fade = fadeOut ? std::min(samples.size(), static_cast<size_t>(0.004f * kFs)) : 0;
     std::vector<int16_t> out(samples.size());
     for (size_t i = 0; i < samples.size(); ++i) {
@@ -243,6 +277,16 @@ std::vector<int16_t> toPcm16(const std::vector<float>& samples, float peak, bool
         out[i] = static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
     }
     return out;
+}
+
+std::vector<int16_t> synthesizeClipPcm(const ClipParams& clip) {
+    auto samples = renderClip(clip);
+    return toPcm16(samples, levelScale(samples, clip.volume, clip.loudness, false), true);
+}
+
+std::vector<int16_t> synthesizeMusicPcm(const MusicParams& music) {
+    auto samples = renderMusic(music);
+    return toPcm16(samples, levelScale(samples, music.volume, music.loudness, true), false);
 }
 
 }  // namespace rc

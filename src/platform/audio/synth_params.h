@@ -2,6 +2,7 @@
 // Parameters of synthesized sounds, as content/sounds/NAME.json writes them. A clip is a few layers
 // mixed together; a music loop is tracks of notes, each played by an instrument made of layers.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,18 @@ struct Layer {
     FilterParams filter;
 };
 
+// How much each play of a clip may differ, so a hit repeated ten times does not sound stamped out.
+struct Variation {
+    float pitch = 0;   // semitones either way
+    float volume = 0;  // dB either way
+};
+
 struct ClipParams {
-    float duration = -1;  // < 0: the longest layer
-    float volume = 0.8f;  // peak after normalising
+    float duration = -1;            // < 0: the longest layer
+    float volume = 0.8f;            // peak after normalising, when no loudness is given
+    std::optional<float> loudness;  // LUFS of its loudest 400 ms: normalise by this instead
+    float drive = 0;                // > 0: soft saturation, rounding off peaks (a hit's crunch)
+    Variation vary;
     std::vector<Layer> layers;
 };
 
@@ -65,9 +75,10 @@ struct Track {
 };
 
 struct MusicParams {
-    float tempo = 120;  // beats per minute
-    float beats = 0;    // loop length; 0: the longest track
-    float volume = 0.6f;
+    float tempo = 120;              // beats per minute
+    float beats = 0;                // loop length; 0: the longest track
+    float volume = 0.6f;            // peak after normalising, when no loudness is given
+    std::optional<float> loudness;  // integrated LUFS: normalise by this instead
     std::vector<Track> tracks;
 };
 

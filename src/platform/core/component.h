@@ -21,12 +21,6 @@ class Collider2D;
     static constexpr const char* kClassName = #Name; \
     const char* className() const override { return kClassName; }
 
-// Why fields as content wrote them cannot work: the field and a message for the player.
-struct FieldProblem {
-    std::string field;
-    std::string message;
-};
-
 class Component : public Identity {
   public:
     Component() = default;
@@ -49,8 +43,9 @@ class Component : public Identity {
     virtual bool invokeMethod(std::string_view) { return false; }
     // Called after the loader, a clone or the driver wrote fields, so derived state can follow.
     virtual void onFieldsChanged() {}
-    // Checked once content has written the fields; a problem fails the load naming the field.
-    virtual std::optional<FieldProblem> fieldsProblem() const { return std::nullopt; }
+    // What in the fields just written from content or a script is beyond what the component can work
+    // with; the loader and the driver refuse such values.
+    virtual std::optional<std::string> fieldProblem() const { return std::nullopt; }
 
     // Lifecycle, in the order the world calls them.
     virtual void awake() {}

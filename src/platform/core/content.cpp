@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
 #include "platform/core/fields.h"
+#include "platform/core/json_guard.h"
 #include "platform/core/registry.h"
 #include "platform/core/scene_builder.h"
+#include "platform/core/value_limits.h"
 
 namespace rc {
 
@@ -34,7 +37,7 @@ void Content::putFile(const std::string& relPath, const std::string& text) {
     files_.erase(relPath);
     fileErrors_.erase(relPath);
     try {
-        files_[relPath] = std::make_shared<json>(json::parse(text));
+        files_[relPath] = std::make_shared<json>(parseBoundedJson(text));
     } catch (const json::parse_error& e) {
         std::string what = e.what();
         size_t colon = what.rfind(": ");
@@ -68,54 +71,88 @@ const json* Content::file(const std::string& relPath, std::string& error) {
     return files_[relPath].get();
 }
 
+namespace {
+// Project numbers are read as content numbers are: the JSON type first, then the range, so nothing
+// out of range is ever converted.
+double projectNumber(const json& v, const std::string& at, double lo, double hi, const char* what) {
+    if (!v.is_number()) throw FieldError(at, std::string(what) + " must be a number, not " + jsonExcerpt(v));
+    const double d = v.get<double>();
+    if (!(d >= lo && d <= hi))
+        throw FieldError(at, fmt::format("{} must be from {} to {}, not {}", what, lo, hi, d));
+    return d;
+}
+
+int layerNumber(const json& v, const std::string& at) {
+    if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > 31)
+        throw FieldError(at, "layers are whole numbers 0 to 31, not " + jsonExcerpt(v));
+    return v.get<int>();
+}
+
+std::string text(const json& v, const std::string& at) {
+    if (!v.is_string()) throw FieldError(at, "must be a string, not " + jsonExcerpt(v));
+    return v.get<std::string>();
+}
+
+std::vector<std::string> texts(const json& v, const std::string& at) {
+    if (!v.is_array()) throw FieldError(at, "must be a list of strings, not " + jsonExcerpt(v));
+    std::vector<std::string> out;
+    for (size_t i = 0; i < v.size(); ++i) out.push_back(text(v[i], at + "/" + std::to_string(i)));
+    return out;
+}
+}  // namespace
+
 std::optional<LoadError> Content::loadProject(Project& out) {
     const std::string name = "project.json";
     std::string err;
     const json* j = file(name, err);
     if (!j) return LoadError{name, "", err};
     Project p;
-    std::string at;
     try {
         if (!j->is_object()) throw FieldError("", "the project must be a JSON object");
         for (auto& [key, v] : j->items()) {
-            at = "/" + key;
+            const std::string at = "/" + key;
             if (key == "scenes") {
-                p.scenes = v.get<std::vector<std::string>>();
+                p.scenes = texts(v, at);
                 if (p.scenes.empty()) throw FieldError(at, "the project needs at least one scene");
             } else if (key == "fixedDeltaTime") {
-                p.fixedDeltaTime = v.get<float>();
-                if (!(p.fixedDeltaTime > 0.0005f && p.fixedDeltaTime < 1.0f))
-                    throw FieldError(at, "the physics step must be between 0.0005 and 1 second");
+                p.fixedDeltaTime =
+                    static_cast<float>(projectNumber(v, at, 0.0005, 1, "the physics step (s)"));
             } else if (key == "gravity") {
-                auto g = v.get<std::vector<float>>();
-                if (g.size() != 2) throw FieldError(at, "gravity is [x, y]");
-                p.gravity = {g[0], g[1]};
+                if (!v.is_array() || v.size() != 2) throw FieldError(at, "gravity is [x, y]");
+                p.gravity = {static_cast<float>(projectNumber(v[0], at + "/0", -limits::kMaxGravity,
+                                                              limits::kMaxGravity, "gravity (m/s²)")),
+                             static_cast<float>(projectNumber(v[1], at + "/1", -limits::kMaxGravity,
+                                                              limits::kMaxGravity, "gravity (m/s²)"))};
             } else if (key == "layers") {
+                if (!v.is_object()) throw FieldError(at, "layers are {\"index\": \"name\"}");
                 for (auto& [idx, lname] : v.items()) {
-                    int i = std::stoi(idx);
-                    if (i < 0 || i > 31) throw FieldError(at + "/" + idx, "layers are 0 to 31");
-                    p.layerNames[static_cast<size_t>(i)] = lname.get<std::string>();
+                    const std::string where = at + "/" + idx;
+                    int i = -1;
+                    auto [end, ec] = std::from_chars(idx.data(), idx.data() + idx.size(), i);
+                    if (ec != std::errc() || end != idx.data() + idx.size() || i < 0 || i > 31)
+                        throw FieldError(where, "layers are 0 to 31");
+                    p.layerNames[static_cast<size_t>(i)] = text(lname, where);
                 }
             } else if (key == "ignoreCollisions") {
+                if (!v.is_array()) throw FieldError(at, "a list of pairs of layers");
                 for (size_t i = 0; i < v.size(); ++i) {
-                    auto pair = v[i].get<std::vector<int>>();
-                    if (pair.size() != 2 || pair[0] < 0 || pair[0] > 31 || pair[1] < 0 || pair[1] > 31)
-                        throw FieldError(at + "/" + std::to_string(i), "a pair of layers 0 to 31");
-                    p.collides[static_cast<size_t>(pair[0])] &= ~(1u << pair[1]);
-                    p.collides[static_cast<size_t>(pair[1])] &= ~(1u << pair[0]);
+                    const std::string where = at + "/" + std::to_string(i);
+                    if (!v[i].is_array() || v[i].size() != 2)
+                        throw FieldError(where, "a pair of layers 0 to 31");
+                    const int a = layerNumber(v[i][0], where + "/0"), b = layerNumber(v[i][1], where + "/1");
+                    p.collides[static_cast<size_t>(a)] &= ~(1u << b);
+                    p.collides[static_cast<size_t>(b)] &= ~(1u << a);
                 }
             } else if (key == "sortingLayers") {
-                p.sortingLayers = v.get<std::vector<std::string>>();
+                p.sortingLayers = texts(v, at);
             } else if (key == "applicationId") {
-                p.applicationId = v.get<std::string>();
+                p.applicationId = text(v, at);
             } else {
                 throw FieldError(at, "unknown project setting '" + key + "'");
             }
         }
     } catch (const FieldError& e) {
         return LoadError{name, e.jsonPath, e.what()};
-    } catch (const std::exception& e) {
-        return LoadError{name, at, std::string("wrong value: ") + e.what()};
     }
     out = std::move(p);
     return std::nullopt;

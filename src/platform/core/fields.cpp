@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/content.h"
+#include "platform/core/json_guard.h"
 
 namespace rc {
 
@@ -46,7 +47,8 @@ const char* kindName(FieldKind k) {
 }
 
 [[noreturn]] void typeError(const FieldRef& f, const std::string& path, const json& v) {
-    throw FieldError(path, fmt::format("field '{}' must be {}, not {}", f.name, kindName(f.kind), v.dump()));
+    throw FieldError(path,
+                     fmt::format("field '{}' must be {}, not {}", f.name, kindName(f.kind), jsonExcerpt(v)));
 }
 
 float number(const FieldRef& f, const json& v, const std::string& path) {
@@ -193,8 +195,8 @@ void readField(const FieldRef& f, const json& v, FieldReader& reader, const std:
                 if (it == names.end()) {
                     std::string all;
                     for (auto& n : names) all += (all.empty() ? "" : ", ") + n;
-                    throw FieldError(
-                        path, fmt::format("field '{}' must be one of {}, not {}", f.name, all, v.dump()));
+                    throw FieldError(path, fmt::format("field '{}' must be one of {}, not {}", f.name, all,
+                                                       jsonExcerpt(v)));
                 }
                 *static_cast<int*>(f.ptr) = static_cast<int>(it - names.begin());
             } else if (v.is_number_integer() && v.get<int64_t>() >= 0 &&

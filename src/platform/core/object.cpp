@@ -2,11 +2,21 @@
 
 #include "platform/core/world.h"
 
+#include <utility>
+
 namespace rc {
 
-GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_(&world), transform_(*this) {}
+GameObject::GameObject(World& world, std::string n)
+    : name(*this, std::move(n)), world_(&world), transform_(*this) {}
 
 GameObject::~GameObject() = default;
+
+ObjectName& ObjectName::operator=(std::string value) {
+    if (value == value_) return *this;
+    std::string before = std::exchange(value_, std::move(value));
+    owner_.world().renamed(before, value_);
+    return *this;
+}
 
 void GameObject::setLayer(int layer) {
     layer_ = std::clamp(layer, 0, 31);

@@ -8,6 +8,7 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/object_name.h"
 #include "platform/core/transform.h"
 
 namespace rc {
@@ -19,7 +20,7 @@ class GameObject final : public Identity {
     GameObject(World& world, std::string name);
     ~GameObject() override;
 
-    std::string name;
+    ObjectName name;
     std::string tag = "Untagged";
 
     int layer() const { return layer_; }

@@ -4,7 +4,9 @@
 
 #include "platform/core/content.h"
 #include "platform/core/fields.h"
+#include "platform/core/json_guard.h"
 #include "platform/core/registry.h"
+#include "platform/core/value_limits.h"
 
 namespace rc {
 
@@ -28,7 +30,7 @@ bool isKey(std::string_view k, std::initializer_list<std::string_view> keys) {
 }
 
 float finiteNumber(const json& v, const std::string& file, const std::string& path) {
-    if (!v.is_number()) fail(file, path, "must be a number, not " + v.dump());
+    if (!v.is_number()) fail(file, path, "must be a number, not " + jsonExcerpt(v));
     double d = v.get<double>();
     if (!std::isfinite(d) || std::fabs(d) > 3.0e38) fail(file, path, "is not a finite number");
     return static_cast<float>(d);
@@ -36,7 +38,7 @@ float finiteNumber(const json& v, const std::string& file, const std::string& pa
 
 Vec3 vector3(const json& v, const std::string& file, const std::string& path, float z) {
     if (!v.is_array() || v.size() < 2 || v.size() > 3)
-        fail(file, path, "must be [x, y] or [x, y, z], not " + v.dump());
+        fail(file, path, "must be [x, y] or [x, y, z], not " + jsonExcerpt(v));
     return {finiteNumber(v[0], file, path + "/0"), finiteNumber(v[1], file, path + "/1"),
             v.size() == 3 ? finiteNumber(v[2], file, path + "/2") : z};
 }
@@ -66,11 +68,16 @@ void SceneBuilder::applyObjectKeys(GameObject& o, const json& j, const std::stri
             if (!v.is_boolean()) fail(file_, at, "active must be true or false");
             o.setActive(v.get<bool>());
         } else if (key == "position") {
-            o.transform().setLocalPosition(vector3(v, file_, at, 0));
+            Vec3 p = vector3(v, file_, at, 0);
+            if (auto problem = limits::outside("position", p, limits::kMaxCoordinate))
+                fail(file_, at, *problem);
+            o.transform().setLocalPosition(p);
         } else if (key == "rotation") {
             o.transform().setLocalRotation(finiteNumber(v, file_, at));
         } else if (key == "scale") {
-            o.transform().setLocalScale(vector3(v, file_, at, 1));
+            Vec3 s = vector3(v, file_, at, 1);
+            if (auto problem = limits::outside("scale", s, limits::kMaxScale)) fail(file_, at, *problem);
+            o.transform().setLocalScale(s);
         }
     }
 }
@@ -101,7 +108,7 @@ void SceneBuilder::readComponent(Component& c, const json& j, const Where& where
             fail(file_, e.jsonPath, e.what());
         }
     }
-    if (auto problem = c.fieldsProblem()) fail(file_, path + "/" + problem->field, problem->message);
+    if (auto problem = c.fieldProblem()) fail(file_, path, *problem);
 }
 
 Component* SceneBuilder::addComponent(GameObject& o, const json& j, const Where& where,
@@ -120,7 +127,7 @@ Component* SceneBuilder::addComponent(GameObject& o, const json& j, const Where&
 GameObject* SceneBuilder::buildObject(const json& j, GameObject* parent, Where where, const std::string& path,
                                       int depth, bool isTemplateRoot) {
     if (depth > kMaxDepth) fail(file_, path, fmt::format("objects are nested more than {} deep", kMaxDepth));
-    if (!j.is_object()) fail(file_, path, "an object must be a JSON object, not " + j.dump().substr(0, 40));
+    if (!j.is_object()) fail(file_, path, "an object must be a JSON object, not " + jsonExcerpt(j));
     if (j.contains("template")) return buildInstance(j, parent, where, path, depth);
     for (auto& [key, v] : j.items())
         if (!isKey(key, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components",

@@ -79,13 +79,17 @@ GameObject* World::find(std::string_view name) const {
     auto it = foundNames_.find(name);
     if (it == foundNames_.end()) it = foundNames_.emplace(std::string(name), FoundName{}).first;
     FoundName& found = it->second;
-    if (found.version == structureVersion_ &&
-        (!found.object || (found.object->activeInHierarchy_ && found.object->name == name)))
+    if (found.version == structureVersion_ && (!found.object || found.object->activeInHierarchy_))
         return found.object;
     found = {structureVersion_, nullptr};
     for (auto& o : objects_)
         if (o->activeInHierarchy_ && o->name == name) return found.object = o.get();
     return nullptr;
+}
+
+void World::renamed(std::string_view before, std::string_view after) {
+    for (std::string_view n : {before, after})
+        if (auto it = foundNames_.find(n); it != foundNames_.end()) it->second.version = 0;
 }
 
 GameObject* World::findWithTag(std::string_view tag) const {
@@ -308,6 +312,7 @@ void World::frame(float realDeltaSeconds) {
     constexpr int kMaxStepsPerFrame = 8;  // beyond this the game slows down rather than spiralling
     time_.unscaledTime += realDeltaSeconds;
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->frameBegin();  // may grow
+    if (holder()) return heldFrame();
 
     float scaled = realDeltaSeconds * time_.timeScale;
     accumulator_ += scaled;
@@ -327,6 +332,21 @@ void World::frame(float realDeltaSeconds) {
     for (Behaviour* b : liveBehaviours())
         if (running(b)) b->lateUpdate();
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->frameEnd(scaled);  // may grow
+    flushDestroys();
+    ++time_.frameCount;
+    applyPendingLoad();
+}
+
+Service* World::holder() const {
+    for (Service* s : serviceOrder_)
+        if (s->holdsGame()) return s;
+    return nullptr;
+}
+
+// The game stands still under a full-screen service; only the services' own frame work goes on.
+void World::heldFrame() {
+    time_.deltaTime = 0;
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->frameEnd(0);
     flushDestroys();
     ++time_.frameCount;
     applyPendingLoad();

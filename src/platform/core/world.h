@@ -36,6 +36,11 @@ class Service {
     virtual void frameEnd(float) {}     // after the after-frame hooks (particles, sound clean-up)
     virtual void sceneUnloaded() {}
     virtual void layerChanged(GameObject&) {}
+    // A service covering the whole screen (a full-screen advert) holds the game: no steps, no hooks,
+    // no delayed calls, and the frame's taps (screen pixels) and back presses go to it alone.
+    virtual bool holdsGame() const { return false; }
+    virtual void heldTap(Vec2 /*screenPoint*/, Vec2 /*screenSize*/) {}
+    virtual void heldBack() {}
 };
 
 struct LoadError {
@@ -100,6 +105,8 @@ class World {
 
     // --- the loop ---
     void frame(float realDeltaSeconds);
+    // The service holding the game this frame, if any (see Service::holdsGame).
+    Service* holder() const;
     void step();
     Time& time() { return time_; }
     const Time& time() const { return time_; }
@@ -158,8 +165,11 @@ class World {
     void flushDestroys();
     void componentAdded(Component& c);
     void activationChanged(GameObject& object);
+    // find() asks again for both names.
+    void renamed(std::string_view before, std::string_view after);
 
   private:
+    void heldFrame();
     // Services are looked up every step from everywhere: each type gets a small number, the index of
     // its pointer in `serviceSlots_`, so a look-up is one load once the service exists.
     static size_t nextServiceSlot();
@@ -185,8 +195,8 @@ class World {
     const std::vector<void*>& typeList(std::type_index type, void* (*cast)(Component*)) const;
     void structureChanged() { ++structureVersion_; }
 
-    // find()'s answers, each good while no object is made or destroyed, none of that name is switched
-    // on or off, and the one found keeps its name.
+    // find()'s answers, each good while no object is made or destroyed and none of that name is switched
+    // on or off or renamed.
     struct FoundName {
         uint64_t version = 0;
         GameObject* object = nullptr;

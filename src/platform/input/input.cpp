@@ -24,6 +24,9 @@ void Input::releaseStick(PadSide side) { sticks_->setScripted(side, false, {}); 
 void Input::setKey(Key key, bool down) {
     if (down) pressedPending_ |= 1u << static_cast<unsigned>(key);
     switch (key) {
+        case Key::Accept:
+            if (down) acceptPending_ = true;
+            break;
         case Key::Back:
             if (down && !backHeld_) backPending_ = true;
             backHeld_ = down;
@@ -66,11 +69,24 @@ void Input::sceneUnloaded() {
     focus_ = nullptr;
 }
 
+// Under a full-screen service the game hears nothing: new touches and back presses go to the service.
+void Input::heldFrame(Service& holder) {
+    tracker_->advance(touches_);
+    bool back = backPending_ || acceptPending_;
+    backPending_ = backPressed_ = acceptPending_ = false;
+    text_.clear();
+    for (const Touch& t : touches_)
+        if (t.phase == TouchPhase::Began) holder.heldTap(t.position, screenSize_);
+    if (back) holder.heldBack();
+    touches_.clear();
+}
+
 void Input::frameBegin() {
+    if (Service* holder = world_.holder()) return heldFrame(*holder);
     sticks_->update(world_, screenSize_, *tracker_);
     tracker_->advance(touches_);
     backPressed_ = backPending_;
-    backPending_ = false;
+    backPending_ = acceptPending_ = false;
     pressed_ = pressedPending_;
     pressedPending_ = 0;
 

@@ -13,7 +13,8 @@ namespace rc {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 enum class PadSide { Left, Right };
 // Keys the game listens to; the window maps SDL keys onto these.
-enum class Key { W, A, S, D, Up, Down, Left, Right, Back, Backspace, Enter, V };
+// Accept (a gamepad's A or Start) only answers a full-screen card.
+enum class Key { W, A, S, D, Up, Down, Left, Right, Back, Backspace, Enter, V, Accept };
 
 struct Touch {
     int fingerId = 0;
@@ -71,6 +72,8 @@ class Input : public Service {
     GameObject* pointerPress(int finger) const;
 
   private:
+    void heldFrame(Service& holder);
+
     struct TextOp {
         enum Kind { Type, Erase, Done } kind;
         std::string text;
@@ -82,7 +85,7 @@ class Input : public Service {
     std::unique_ptr<TouchTracker> tracker_;
     std::unique_ptr<StickDriver> sticks_;
     std::unique_ptr<UiEventSystem> ui_;
-    bool backPending_ = false, backPressed_ = false, backHeld_ = false;
+    bool backPending_ = false, backPressed_ = false, backHeld_ = false, acceptPending_ = false;
     uint32_t pressedPending_ = 0, pressed_ = 0;
     std::vector<TextOp> text_;
     Handle<UIInputField> focus_;

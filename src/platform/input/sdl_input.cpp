@@ -187,10 +187,13 @@ bool SdlInput::handle(const SDL_Event& e) {
         case SDL_CONTROLLERBUTTONUP:
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK || e.cbutton.button == SDL_CONTROLLER_BUTTON_B)
                 input_.setKey(Key::Back, e.type == SDL_CONTROLLERBUTTONDOWN);
-            // The survival end-of-run buttons: A replays, Y watches the video.
+            // A or Start: closes a full-screen card, and replays at the survival end of run; Y watches the
+            // video.
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A ||
-                e.cbutton.button == SDL_CONTROLLER_BUTTON_START)
+                e.cbutton.button == SDL_CONTROLLER_BUTTON_START) {
+                input_.setKey(Key::Accept, e.type == SDL_CONTROLLERBUTTONDOWN);
                 input_.setKey(Key::Enter, e.type == SDL_CONTROLLERBUTTONDOWN);
+            }
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_Y)
                 input_.setKey(Key::V, e.type == SDL_CONTROLLERBUTTONDOWN);
             return true;

@@ -1,6 +1,7 @@
 #include "platform/input/ui_event_system.h"
 
 #include "platform/core/world.h"
+#include "platform/input/modal_scope.h"
 #include "platform/input/pointer_handler.h"
 #include "platform/render/canvas.h"
 #include "platform/render/ui_image.h"
@@ -32,6 +33,7 @@ UiEventSystem::Hit UiEventSystem::raycast(World& world, Vec2 p, Vec2 screen) {
     collectUi(world, screen, nodes_);
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
         if (!it->image || !it->image->raycastTarget || !it->rect.contains(p)) continue;
+        if (!ModalScope::admits(world, *it->object)) return {};  // under a dialog: nothing answers
         Hit hit;
         hit.image = it->object;
         hit.canvas = it->canvas;

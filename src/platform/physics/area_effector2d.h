@@ -11,9 +11,14 @@ class AreaEffector2D final : public Effector2D {
     float forceAngle = 0;         // degrees, counter-clockwise from +x
     bool useGlobalAngle = false;  // otherwise the angle turns with the effector's object
     float forceMagnitude = 0;     // N
-    RC_FIELDS(colliderMask, forceAngle, useGlobalAngle, forceMagnitude)
+    float drag = 0;               // linear damping of the bodies inside, per second
+    float angularDrag = 0;        // angular damping of the bodies inside, per second
+    RC_FIELDS(colliderMask, forceAngle, useGlobalAngle, forceMagnitude, drag, angularDrag)
 
     void apply(const std::vector<Rigidbody2D*>& bodies) override;
+
+  private:
+    void damp(const std::vector<Rigidbody2D*>& bodies) const;
 };
 
 }  // namespace rc

@@ -1,5 +1,7 @@
 #include "platform/physics/box_collider2d.h"
 
+#include "platform/core/value_limits.h"
+
 namespace rc {
 
 void BoxCollider2D::buildShapes(Vec2, ShapeList& out) const {
@@ -7,6 +9,12 @@ void BoxCollider2D::buildShapes(Vec2, ShapeList& out) const {
     Vec2 o = offset;
     out.polygon(
         {{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}});
+}
+
+std::optional<std::string> BoxCollider2D::fieldProblem() const {
+    if (auto p = Collider2D::fieldProblem()) return p;
+    if (auto p = limits::outside("size", size, limits::kMaxLength)) return p;
+    return std::nullopt;
 }
 
 }  // namespace rc

@@ -10,6 +10,7 @@ class BoxCollider2D final : public Collider2D {
     RC_FIELDS(isTrigger, friction, bounciness, density, offset, size)
 
     void buildShapes(Vec2 scale, ShapeList& out) const override;
+    std::optional<std::string> fieldProblem() const override;
 
   protected:
     bool geometryChanged() const override { return size != builtSize_; }

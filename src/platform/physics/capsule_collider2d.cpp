@@ -1,5 +1,7 @@
 #include "platform/physics/capsule_collider2d.h"
 
+#include "platform/core/value_limits.h"
+
 namespace rc {
 
 namespace {
@@ -34,6 +36,12 @@ void CapsuleCollider2D::buildShapes(Vec2 scale, ShapeList& out) const {
     out.circle(local(-straight, 0), radius);
     out.polygon({local(-straight, -radius), local(straight, -radius), local(straight, radius),
                  local(-straight, radius)});
+}
+
+std::optional<std::string> CapsuleCollider2D::fieldProblem() const {
+    if (auto p = Collider2D::fieldProblem()) return p;
+    if (auto p = limits::outside("size", size, limits::kMaxLength)) return p;
+    return std::nullopt;
 }
 
 }  // namespace rc

@@ -16,6 +16,7 @@ class CapsuleCollider2D final : public Collider2D {
     RC_FIELDS(isTrigger, friction, bounciness, density, offset, size, direction)
 
     void buildShapes(Vec2 scale, ShapeList& out) const override;
+    std::optional<std::string> fieldProblem() const override;
 
   protected:
     bool geometryChanged() const override { return size != builtSize_ || direction != builtDirection_; }

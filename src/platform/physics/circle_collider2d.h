@@ -11,6 +11,7 @@ class CircleCollider2D final : public Collider2D {
     RC_FIELDS(isTrigger, friction, bounciness, density, offset, radius)
 
     void buildShapes(Vec2 scale, ShapeList& out) const override;
+    std::optional<std::string> fieldProblem() const override;
 
   protected:
     bool geometryChanged() const override { return radius != builtRadius_; }

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/core/object.h"
+#include "platform/core/value_limits.h"
 #include "platform/core/world.h"
 #include "platform/physics/box2d_glue.h"
 #include "platform/physics/contact_recorder.h"
@@ -25,6 +28,11 @@ constexpr float kMinEdge = b2_linearSlop;
 
 bool finiteNonNegative(float v) { return std::isfinite(v) && v >= 0; }
 
+// Box2D asserts on shapes whose mass or bounds overflow; finite is not enough.
+bool withinReach(Vec2 p) {
+    return std::fabs(p.x) <= limits::kMaxLength && std::fabs(p.y) <= limits::kMaxLength;
+}
+
 }  // namespace
 
 Collider2D::~Collider2D() {
@@ -44,6 +52,13 @@ void Collider2D::onDestroy() { onDisable(); }
 
 void Collider2D::onFieldsChanged() {
     if (host_) preStep();
+}
+
+std::optional<std::string> Collider2D::fieldProblem() const {
+    if (auto p = limits::outside("friction", friction, 0, limits::kMaxFactor)) return p;
+    if (auto p = limits::outside("bounciness", bounciness, -limits::kMaxFactor, limits::kMaxFactor)) return p;
+    if (auto p = limits::outside("density", density, 0, limits::kMaxDensity)) return p;
+    return limits::outside("offset", offset, limits::kMaxLength);
 }
 
 Rigidbody2D* Collider2D::findBody() const {
@@ -137,6 +152,11 @@ void Collider2D::buildFixtures() {
             case ShapeList::Kind::Polygon: {
                 std::vector<Vec2> mapped;
                 for (Vec2 p : s.points) mapped.push_back(toBody(p));
+                if (!(s.radius <= limits::kMaxLength) ||
+                    !std::all_of(mapped.begin(), mapped.end(), withinReach)) {
+                    degenerate = true;
+                    break;
+                }
                 bool hull = false;
                 auto pieces = geom::convexPieces(std::move(mapped), &hull);
                 usedHull |= hull;
@@ -160,7 +180,7 @@ void Collider2D::buildFixtures() {
             }
             case ShapeList::Kind::Circle: {
                 Vec2 c = toBody(s.points[0]);
-                if (!(s.radius >= kMinRadius) || !std::isfinite(s.radius) || !mathf::isFinite(c)) {
+                if (!(s.radius >= kMinRadius && s.radius <= limits::kMaxLength) || !withinReach(c)) {
                     degenerate = true;
                     break;
                 }
@@ -173,7 +193,7 @@ void Collider2D::buildFixtures() {
             }
             case ShapeList::Kind::Edge: {
                 Vec2 a = toBody(s.points[0]), b = toBody(s.points[1]);
-                if (!mathf::isFinite(a) || !mathf::isFinite(b) || !(Vec2::distance(a, b) >= kMinEdge)) {
+                if (!withinReach(a) || !withinReach(b) || !(Vec2::distance(a, b) >= kMinEdge)) {
                     degenerate = true;
                     break;
                 }
@@ -187,10 +207,11 @@ void Collider2D::buildFixtures() {
     }
     if (usedHull) phys_->warn(*this, "its outline crosses itself; using its convex hull");
     if (degenerate)
-        phys_->warn(*this,
-                    fmt::format("a shape is too small or not finite at scale ({}, {}); that part collides "
-                                "with nothing",
-                                scale_.x, scale_.y));
+        phys_->warn(
+            *this,
+            fmt::format("a shape is too small, too large or not finite at scale ({}, {}); that part collides "
+                        "with nothing",
+                        scale_.x, scale_.y));
 }
 
 void Collider2D::detach(bool refreshBodyMass) {

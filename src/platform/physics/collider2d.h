@@ -60,6 +60,7 @@ class Collider2D : public Component {
     void onDisable() override;
     void onDestroy() override;
     void onFieldsChanged() override;
+    std::optional<std::string> fieldProblem() const override;
 
     // --- used by the rest of the physics ---
     // The shapes, given the object's world scale (so round parts can keep their shape).

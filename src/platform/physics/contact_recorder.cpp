@@ -1,6 +1,7 @@
 #include "platform/physics/contact_recorder.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/object.h"
 #include "platform/core/world.h"
@@ -24,6 +25,30 @@ Vec2 relativeAt(b2Contact* c, b2Vec2 p) {
         fromB2(b->GetLinearVelocityFromWorldPoint(p) - a->GetLinearVelocityFromWorldPoint(p)));
 }
 
+// Gap between the surfaces of two colliders (0 when they overlap), or nothing when either has left
+// the simulation.
+std::optional<float> gapBetween(const Collider2D& a, const Collider2D& b) {
+    if (!a.attached() || !b.attached() || a.fixtures().empty() || b.fixtures().empty()) return std::nullopt;
+    float gap = b2_maxFloat;
+    for (b2Fixture* fa : a.fixtures())
+        for (b2Fixture* fb : b.fixtures())
+            for (int32 i = 0; i < fa->GetShape()->GetChildCount(); ++i)
+                for (int32 j = 0; j < fb->GetShape()->GetChildCount(); ++j) {
+                    b2DistanceInput in;
+                    in.proxyA.Set(fa->GetShape(), i);
+                    in.proxyB.Set(fb->GetShape(), j);
+                    in.transformA = fa->GetBody()->GetTransform();
+                    in.transformB = fb->GetBody()->GetTransform();
+                    in.useRadii = true;
+                    b2SimplexCache cache;
+                    cache.count = 0;
+                    b2DistanceOutput out;
+                    b2Distance(&out, &cache, &in);
+                    gap = std::min(gap, out.distance);
+                }
+    return gap;
+}
+
 }  // namespace
 
 ContactRecorder::Key ContactRecorder::keyOf(const Collider2D& a, const Collider2D& b) {
@@ -43,9 +68,9 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
     Collider2D* b = colliderOf(contact->GetFixtureB());
     if (!a || !b) return;
     Pair& pair = pairs_[keyOf(*a, *b)];
-    if (pair.count++ > 0) return;  // another fixture of the same two colliders
-    if (pair.limbo) {              // a rebuilt collider still touches: no new report
-        pair.limbo = false;
+    if (pair.count++ > 0) return;      // another fixture of the same two colliders
+    if (pair.limbo || pair.parting) {  // still the same contact: no new report
+        pair.limbo = pair.parting = false;
         return;
     }
     bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
@@ -87,6 +112,11 @@ void ContactRecorder::EndContact(b2Contact* contact) {
         limbo_.push_back(it->first);
         return;
     }
+    if (!it->second.trigger && a->attached() && b->attached()) {  // not a collider leaving
+        if (!it->second.parting) parting_.push_back(it->first);
+        it->second.parting = true;
+        return;
+    }
     // Oriented as the pair began.
     Vec2 rel = relativeAt(contact, contact->GetFixtureA()->GetBody()->GetWorldCenter());
     if (colliderOf(contact->GetFixtureA()) != it->second.a.get()) rel = -rel;
@@ -114,6 +144,31 @@ void ContactRecorder::afterStep() {
         if (it != pairs_.end() && it->second.limbo && it->second.count == 0) finish(it, {});
     }
     limbo_.clear();
+    settleParting();
+}
+
+void ContactRecorder::settleParting() {
+    std::vector<Key> still;
+    for (const Key& k : parting_) {
+        auto it = pairs_.find(k);
+        if (it == pairs_.end() || !it->second.parting) continue;  // touching again, or finished
+        Pair& p = it->second;
+        Collider2D* a = p.a.get();
+        Collider2D* b = p.b.get();
+        std::optional<float> gap;
+        if (a && b && a->isActiveAndEnabled() && b->isActiveAndEnabled() &&
+            world_.project().layersCollide(a->gameObject().layer(), b->gameObject().layer()))
+            gap = gapBetween(*a, *b);
+        if (gap && *gap <= kContactOffset) {
+            still.push_back(k);
+            continue;
+        }
+        Vec2 rel;
+        if (a && b && a->host() && b->host())
+            rel = finiteOrZero(fromB2(b->host()->GetLinearVelocity() - a->host()->GetLinearVelocity()));
+        finish(it, rel);
+    }
+    parting_ = std::move(still);
 }
 
 std::vector<ContactRecorder::Event> ContactRecorder::takeEvents() {
@@ -124,7 +179,7 @@ std::vector<ContactRecorder::Event> ContactRecorder::takeEvents() {
 
 bool ContactRecorder::touching(const Collider2D& a, const Collider2D& b) const {
     auto it = pairs_.find(keyOf(a, b));
-    return it != pairs_.end() && (it->second.count > 0 || it->second.limbo);
+    return it != pairs_.end() && (it->second.count > 0 || it->second.limbo || it->second.parting);
 }
 
 void ContactRecorder::forgetDead() {

@@ -2,6 +2,9 @@
 // Box2D's callbacks land here. During the step they only record: contacts are counted per collider
 // pair (a capsule or a split polygon has several fixtures) and turned into enter and exit events,
 // which PhysicsWorld delivers once the step is over. The layer matrix filters pairs here too.
+// A solid pair that Box2D ends stays touching until its shapes are kContactOffset apart (or its
+// layers stop colliding): a bullet's sub-steps and bounces of a few millimetres would otherwise
+// report a new collision for what is still the same contact.
 #include <unordered_map>
 #include <vector>
 
@@ -42,8 +45,12 @@ class ContactRecorder final : public b2ContactListener, public b2ContactFilter, 
     void beginRebuild() { ++rebuilding_; }
     void endRebuild() { --rebuilding_; }
 
+    static constexpr float kContactOffset = 0.05f;  // m between the shapes' surfaces
+
     void setStep(uint64_t step) { step_ = step; }
-    void afterStep();  // ends the pairs a rebuild dropped that the step did not bring back
+    // Ends the pairs a rebuild dropped that the step did not bring back, and the parting pairs now
+    // further apart than kContactOffset.
+    void afterStep();
     std::vector<Event> takeEvents();
     const std::vector<TriggerPair>& triggerPairs() const { return triggers_; }
     bool touching(const Collider2D& a, const Collider2D& b) const;
@@ -63,17 +70,20 @@ class ContactRecorder final : public b2ContactListener, public b2ContactFilter, 
         int count = 0;
         bool trigger = false;
         bool limbo = false;
+        bool parting = false;  // Box2D ended it; reported once the shapes are apart
         Handle<Collider2D> a, b;
         Handle<Rigidbody2D> bodyA, bodyB;
     };
     static Key keyOf(const Collider2D& a, const Collider2D& b);
     void finish(std::unordered_map<Key, Pair, KeyHash>::iterator it, Vec2 relativeVelocity);
+    void settleParting();
 
     World& world_;
     std::unordered_map<Key, Pair, KeyHash> pairs_;  // looked up only, never walked: order stays deterministic
     std::vector<Event> events_;
     std::vector<TriggerPair> triggers_;
     std::vector<Key> limbo_;
+    std::vector<Key> parting_;  // in the order they parted, so exits stay deterministic
     int rebuilding_ = 0;
     uint64_t step_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/value_limits.h"
 #include "platform/physics/box2d_glue.h"
 #include "platform/physics/physics_world.h"
 
@@ -39,6 +40,11 @@ void DistanceJoint2D::applySettings() {
 
 float DistanceJoint2D::currentDistance() const {
     return joint_ ? static_cast<b2DistanceJoint*>(joint_)->GetCurrentLength() : 0;
+}
+
+std::optional<std::string> DistanceJoint2D::fieldProblem() const {
+    if (auto p = Joint2D::fieldProblem()) return p;
+    return limits::outside("distance", distance, 0, limits::kMaxLength);
 }
 
 }  // namespace rc

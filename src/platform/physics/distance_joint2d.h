@@ -17,6 +17,7 @@ class DistanceJoint2D final : public Joint2D {
     DistanceJoint2D() { autoConfigureConnectedAnchor = false; }
 
     float currentDistance() const;
+    std::optional<std::string> fieldProblem() const override;
 
   protected:
     b2Joint* createNative(b2World& world, const Frame& f) override;

@@ -1,6 +1,7 @@
 #include "platform/physics/joint2d.h"
 
 #include "platform/core/object.h"
+#include "platform/core/value_limits.h"
 #include "platform/core/world.h"
 #include "platform/physics/box2d_glue.h"
 #include "platform/physics/physics_world.h"
@@ -32,6 +33,11 @@ void Joint2D::onDestroy() { onDisable(); }
 
 void Joint2D::onFieldsChanged() {
     if (registered_) preStep();
+}
+
+std::optional<std::string> Joint2D::fieldProblem() const {
+    if (auto p = limits::outside("anchor", anchor, limits::kMaxLength)) return p;
+    return limits::outside("connectedAnchor", connectedAnchor, limits::kMaxCoordinate);
 }
 
 void Joint2D::destroyNative() {

@@ -36,6 +36,7 @@ class Joint2D : public Component {
     void onDisable() override;
     void onDestroy() override;
     void onFieldsChanged() override;
+    std::optional<std::string> fieldProblem() const override;
 
     // --- used by the rest of the physics ---
     void preStep();  // creates, re-creates or updates the Box2D joint

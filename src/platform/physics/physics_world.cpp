@@ -47,7 +47,20 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::warn(const Component& c, std::string_view what) {
-    world_.log().warning(fmt::format("{} on '{}': {}", c.className(), c.gameObject().path(), what));
+    // Warnings that differ only in their numbers are the same warning.
+    std::string kind(what.substr(0, what.find_first_of("0123456789")));
+    Repeats& r = warned_[{&c, std::move(kind)}];
+    const bool fresh = r.from.get() != &c;
+    if (!fresh && stepIndex_ < r.loggedAt + kWarnQuietSteps) {
+        ++r.quiet;
+        return;
+    }
+    std::string text = fmt::format("{} on '{}': {}", c.className(), c.gameObject().path(), what);
+    if (!fresh && r.quiet > 0)
+        text +=
+            fmt::format(" (and {} more like it in the {} steps before)", r.quiet, stepIndex_ - r.loggedAt);
+    world_.log().warning(text);
+    r = {Handle<Component>(const_cast<Component*>(&c)), stepIndex_, 0};
 }
 
 // ---------------------------------------------------------------- registries
@@ -181,6 +194,7 @@ void PhysicsWorld::writeBack() {
 
 void PhysicsWorld::sceneUnloaded() {
     recorder_->forgetDead();
+    std::erase_if(warned_, [](const auto& w) { return w.second.from.get() != w.first.first; });
     std::erase_if(pendingAttach_, [](const Handle<Collider2D>& h) { return !h; });
 }
 

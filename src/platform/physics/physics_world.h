@@ -2,7 +2,9 @@
 // The 2D simulation service: owns the Box2D world and runs one physics step in a fixed order —
 // game moves into bodies, Box2D step, frozen axes and the non-finite guard, effectors, poses back into
 // transforms, then the contact and trigger reports collected during the step.
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,7 +48,10 @@ class PhysicsWorld final : public Service {
     b2World& box2d() { return *b2_; }
     b2Body* ground() const { return ground_; }  // static anchor for world-pinned joints
     ContactRecorder& contacts() { return *recorder_; }
+    // Logs a warning about a component. The same warning from the same component again within
+    // kWarnQuietSteps is only counted, and the count goes with the next one logged.
     void warn(const Component& c, std::string_view what);
+    static constexpr uint64_t kWarnQuietSteps = 250;
     uint64_t stepIndex() const { return stepIndex_; }
 
     void addBody(Rigidbody2D* rb);
@@ -88,6 +93,12 @@ class PhysicsWorld final : public Service {
     std::unique_ptr<JointLinks> links_;  // the joint projection's
     std::vector<Effector2D*> effectors_;
     uint64_t stepIndex_ = 0;
+    struct Repeats {
+        Handle<Component> from;  // a new component at a freed address starts afresh
+        uint64_t loggedAt = 0;
+        int quiet = 0;  // not logged since
+    };
+    std::map<std::pair<const Component*, std::string>, Repeats> warned_;
     int colliderOrder_ = 0;
 };
 

@@ -13,6 +13,7 @@ class PolygonCollider2D final : public Collider2D {
     RC_FIELDS(isTrigger, friction, bounciness, density, offset, points)
 
     void buildShapes(Vec2 scale, ShapeList& out) const override;
+    std::optional<std::string> fieldProblem() const override;
 
   protected:
     bool geometryChanged() const override { return points != builtPoints_; }

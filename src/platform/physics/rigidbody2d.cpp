@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/object.h"
+#include "platform/core/value_limits.h"
 #include "platform/core/world.h"
 #include "platform/physics/box2d_glue.h"
 #include "platform/physics/contact_recorder.h"
@@ -25,6 +26,11 @@ b2BodyType nativeType(RigidbodyType2D t) {
 
 bool finiteVec(Vec2 v) { return mathf::isFinite(v); }
 
+// A body this far out has been flung off: it is put back as a non-finite one is.
+bool inWorld(b2Vec2 p) {
+    return std::fabs(p.x) <= limits::kMaxCoordinate && std::fabs(p.y) <= limits::kMaxCoordinate;
+}
+
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() { destroyBody(); }
@@ -37,6 +43,16 @@ void Rigidbody2D::onFieldsChanged() {
     if (body_) pushFields();
 }
 
+std::optional<std::string> Rigidbody2D::fieldProblem() const {
+    using namespace limits;
+    if (auto p = outside("mass", mass, kMinMass, kMaxMass)) return p;
+    if (auto p = outside("gravityScale", gravityScale, -kMaxFactor, kMaxFactor)) return p;
+    if (auto p = outside("drag", drag, 0, kMaxFactor)) return p;
+    if (auto p = outside("angularDrag", angularDrag, 0, kMaxFactor)) return p;
+    if (auto p = outside("velocity", velocity, kMaxSpeed)) return p;
+    return outside("angularVelocity", angularVelocity, -kMaxSpeed, kMaxSpeed);
+}
+
 int Rigidbody2D::depth() const {
     int d = 0;
     for (GameObject* p = gameObject().parent(); p; p = p->parent()) ++d;
@@ -44,15 +60,9 @@ int Rigidbody2D::depth() const {
 }
 
 bool Rigidbody2D::validFields() {
-    bool ok = std::isfinite(mass) && mass > 0 && std::isfinite(gravityScale) && std::isfinite(drag) &&
-              drag >= 0 && std::isfinite(angularDrag) && angularDrag >= 0 && finiteVec(velocity) &&
-              std::isfinite(angularVelocity);
-    if (ok) return true;
-    phys_->warn(*this,
-                fmt::format("mass {} must be positive, drag {} and angularDrag {} not negative, and "
-                            "gravityScale {}, velocity ({}, {}) and angularVelocity {} finite; kept the "
-                            "previous values",
-                            mass, drag, angularDrag, gravityScale, velocity.x, velocity.y, angularVelocity));
+    auto problem = fieldProblem();
+    if (!problem) return true;
+    phys_->warn(*this, *problem + "; kept the previous values");
     return false;
 }
 
@@ -72,8 +82,8 @@ bool Rigidbody2D::ensureBody() {
     Transform& t = transform();
     Vec3 p = t.position();
     float deg = t.rotation();
-    if (!mathf::isFinite(p) || !std::isfinite(deg)) {
-        phys_->warn(*this, "its transform is not finite; placed at the origin");
+    if (!inWorld({p.x, p.y}) || !std::isfinite(deg)) {
+        phys_->warn(*this, "its transform is not finite or out of the world; placed at the origin");
         p = {};
         deg = 0;
     }
@@ -243,8 +253,10 @@ void Rigidbody2D::syncFromTransform() {
     }
     Vec3 p = t.position();
     float deg = t.rotation();
-    if (!mathf::isFinite(p) || !std::isfinite(deg)) {
-        phys_->warn(*this, "its transform was moved to a non-finite pose; kept the body where it was");
+    if (!inWorld({p.x, p.y}) || !std::isfinite(deg)) {
+        phys_->warn(*this,
+                    "its transform was moved to a non-finite pose or out of the world; kept the body "
+                    "where it was");
         writtenX_ = NAN;  // forces the write-back to restore the transform
         return;
     }
@@ -319,14 +331,15 @@ void Rigidbody2D::afterStep() {
 
     b2Vec2 p = body_->GetPosition(), v = body_->GetLinearVelocity();
     float a = body_->GetAngle(), w = body_->GetAngularVelocity();
-    if (finite(p) && finite(v) && std::isfinite(a) && std::isfinite(w)) {
+    if (inWorld(p) && finite(v) && std::isfinite(a) && std::isfinite(w)) {
         goodX_ = p.x;
         goodY_ = p.y;
         goodAngle_ = a;
         return;
     }
     phys_->warn(*this,
-                fmt::format("its position or velocity stopped being finite; put back at ({}, {}) at rest",
+                fmt::format("its position left the world or its velocity stopped being finite; put back at "
+                            "({}, {}) at rest",
                             goodX_, goodY_));
     body_->SetTransform({goodX_, goodY_}, goodAngle_);
     body_->SetLinearVelocity({0, 0});

@@ -81,6 +81,7 @@ class Rigidbody2D final : public Component {
     void onDisable() override;
     void onDestroy() override;
     void onFieldsChanged() override;
+    std::optional<std::string> fieldProblem() const override;
 
     // --- used by the rest of the physics ---
     b2Body* native() const { return body_; }

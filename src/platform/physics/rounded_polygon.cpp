@@ -92,7 +92,11 @@ bool RoundedPolygonShape::RayCast(b2RayCastOutput* output, const b2RayCastInput&
 void RoundedPolygonShape::ComputeMass(b2MassData* massData, float density) const {
     b2MassData core;
     b2PolygonShape::ComputeMass(&core, density);
-    b2MassData sum{};
+    // b2Vec2's default constructor leaves it undefined, even inside a value-initialised b2MassData.
+    b2MassData sum;
+    sum.mass = 0;
+    sum.center.SetZero();
+    sum.I = 0;
     addPiece(sum, core.mass, core.center,
              core.I - core.mass * b2Dot(core.center, core.center));  // back to its own centroid
     const float r = m_radius;

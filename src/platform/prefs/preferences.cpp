@@ -15,15 +15,17 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
+
+#include "platform/core/json_guard.h"
 
 namespace rc {
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-using OrderedJson = nlohmann::ordered_json;
 
 constexpr const char* kFormatTag = "ragclash-prefs";
 constexpr int kVersion = 1;
@@ -40,8 +42,13 @@ std::string folderOf(const std::string& path) {
 
 // Returns 0 or the errno of the failure.
 int readWholeFile(const std::string& path, std::string& out) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return errno;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return EINVAL;
+    }
     char buf[8192];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -78,15 +85,25 @@ std::optional<float> asFloat(const Json& v) {
     return f;
 }
 
-// Fills the maps from the file's text; returns what is wrong with it, empty if it is fine.
-std::string decode(const std::string& text, std::map<std::string, int>& ints,
-                   std::map<std::string, float>& floats) {
+// What a file held: the entries that could be read, the ones dropped, other top-level keys kept as
+// their JSON text so that a save writes them back.
+struct Decoded {
+    std::map<std::string, int> ints;
+    std::map<std::string, float> floats;
+    std::vector<std::pair<std::string, std::string>> others;
+    std::vector<std::string> dropped;
+};
+
+// Returns what makes the whole file unusable, empty if it could be read (perhaps with entries dropped).
+std::string decode(const std::string& text, Decoded& out) {
     if (text.empty()) return "the file is empty";
     Json doc;
     try {
-        doc = Json::parse(text);
+        doc = parseBoundedJson(text);
     } catch (const Json::parse_error& e) {
         return "not valid JSON (near byte " + std::to_string(e.byte) + ")";
+    } catch (const Json::exception& e) {  // well-formed but unreadable, such as 1e999
+        return std::string("unreadable JSON: ") + e.what();
     }
     if (!doc.is_object()) return "top level is not a JSON object";
 
@@ -97,22 +114,33 @@ std::string decode(const std::string& text, std::map<std::string, int>& ints,
     const auto version = doc.find("version");
     if (version == doc.end() || asInt32(*version) != kVersion)
         return "unsupported \"version\" " +
-               (version == doc.end() ? std::string("(missing)") : version->dump());
+               (version == doc.end() ? std::string("(missing)") : jsonExcerpt(*version));
 
-    const auto intMap = doc.find("int");
-    if (intMap == doc.end() || !intMap->is_object()) return "\"int\" is missing or not an object";
-    const auto floatMap = doc.find("float");
-    if (floatMap == doc.end() || !floatMap->is_object()) return "\"float\" is missing or not an object";
-
-    for (const auto& [key, value] : intMap->items()) {
-        const auto i = asInt32(value);
-        if (!i) return "\"int\" entry \"" + key + "\" is not a 32-bit integer";
-        ints[key] = *i;
-    }
-    for (const auto& [key, value] : floatMap->items()) {
-        const auto f = asFloat(value);
-        if (!f) return "\"float\" entry \"" + key + "\" is not a finite float";
-        floats[key] = *f;
+    for (const auto& [section, value] : doc.items()) {
+        if (section == "format" || section == "version") continue;
+        const bool isInt = section == "int";
+        if (!isInt && section != "float") {
+            out.others.emplace_back(section, value.dump());
+            continue;
+        }
+        if (!value.is_object()) {
+            out.dropped.push_back("\"" + section + "\" (not an object)");
+            continue;
+        }
+        for (const auto& [key, entry] : value.items()) {
+            if (isInt) {
+                if (const auto i = asInt32(entry)) {
+                    out.ints[key] = *i;
+                    continue;
+                }
+            } else if (const auto f = asFloat(entry)) {
+                out.floats[key] = *f;
+                continue;
+            }
+            out.dropped.push_back("\"" + section + "\" entry " + Json(key).dump() + " = " +
+                                  jsonExcerpt(entry, 30) +
+                                  (isInt ? " (not a 32-bit integer)" : " (not a finite float)"));
+        }
     }
     return {};
 }
@@ -143,11 +171,14 @@ int renameNoReplace(const std::string& from, const std::string& to) {
 }
 
 // Moves an unreadable file out of the way so the player's old settings can still be recovered by
-// hand. Returns the new name, or empty with `err` set.
-std::string setAside(const std::string& path, int& err) {
+// hand; `keepInPlace` leaves a second name on it instead, for a file about to be rewritten. Returns
+// the new name, or empty with `err` set.
+std::string setAside(const std::string& path, bool keepInPlace, int& err) {
     for (int n = 0; n < 10000; ++n) {
         const std::string candidate = path + ".corrupt" + (n == 0 ? std::string() : "." + std::to_string(n));
-        if (renameNoReplace(path, candidate) == 0) return candidate;
+        const int done =
+            keepInPlace ? ::link(path.c_str(), candidate.c_str()) : renameNoReplace(path, candidate);
+        if (done == 0) return candidate;
         if (errno != EEXIST) {
             err = errno;
             return {};
@@ -189,6 +220,8 @@ std::string writeAtomically(const std::string& path, const std::string& text) {
 
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return "create " + inQuotes(tmp) + ": " + errnoText(errno);
+    // The rewritten file keeps the permissions the player gave the old one.
+    if (struct stat old{}; ::stat(path.c_str(), &old) == 0) (void)::fchmod(fd, old.st_mode & 07777);
     auto abandon = [&](const char* step, int err) {
         ::unlink(tmp.c_str());
         return std::string(step) + " " + inQuotes(tmp) + ": " + errnoText(err);
@@ -229,7 +262,8 @@ std::string writeAtomically(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-Preferences::Preferences(std::string path, WarnFn warn) : path_(std::move(path)), warn_(std::move(warn)) {}
+Preferences::Preferences(std::string path, WarnFn warn)
+    : path_(std::move(path)), target_(path_), warn_(std::move(warn)) {}
 
 Preferences Preferences::inMemory() { return Preferences({}, {}); }
 
@@ -255,51 +289,111 @@ void Preferences::load() {
             return;
         }
     }
-    removeStaleTemps(path_);
+    // A link stays a link: saves replace the file it points to.
+    std::error_code ec;
+    if (fs::is_symlink(path_, ec)) {
+        const fs::path resolved = fs::canonical(path_, ec);
+        if (!ec) target_ = resolved.string();
+    }
+    removeStaleTemps(target_);
+
+    struct stat st {};
+    if (::stat(target_.c_str(), &st) != 0) {
+        if (errno == ENOENT) return;
+        warn("could not read preferences file " + inQuotes(path_) + ": " + errnoText(errno) +
+             "; using defaults");
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) {  // a FIFO would block every read and write for ever
+        memoryOnly_ = true;
+        warn("preferences file " + inQuotes(path_) +
+             " is not a regular file; using defaults, and changes are kept only until the game closes");
+        return;
+    }
+    if ((st.st_mode & 0222) == 0) {
+        memoryOnly_ = true;
+        warn("preferences file " + inQuotes(path_) +
+             " is read-only; it is left as it is, and changes are kept only until the game closes");
+    }
 
     std::string text;
-    const int err = readWholeFile(path_, text);
-    if (err == ENOENT) return;
+    const int err = readWholeFile(target_, text);
     if (err != 0) {
         warn("could not read preferences file " + inQuotes(path_) + ": " + errnoText(err) +
              "; using defaults");
         return;
     }
 
-    std::map<std::string, int> ints;
-    std::map<std::string, float> floats;
-    const std::string problem = decode(text, ints, floats);
+    Decoded file;
+    const std::string problem = decode(text, file);
     if (problem.empty()) {
-        ints_ = std::move(ints);
-        floats_ = std::move(floats);
+        ints_ = std::move(file.ints);
+        floats_ = std::move(file.floats);
+        others_ = std::move(file.others);
+        if (!file.dropped.empty()) keepTheRest(file.dropped);
+        return;
+    }
+    if (memoryOnly_) {
+        warn("preferences file " + inQuotes(path_) + " is unusable (" + problem + "); using defaults");
         return;
     }
     int moveErr = 0;
-    const std::string movedTo = setAside(path_, moveErr);
+    const std::string movedTo = setAside(target_, false, moveErr);
     warn("preferences file " + inQuotes(path_) + " is unusable (" + problem + "); " +
          (movedTo.empty() ? "could not set it aside: " + errnoText(moveErr)
                           : "moved it to " + inQuotes(movedTo)) +
          "; using defaults");
 }
 
-void Preferences::save() {
-    if (path_.empty()) return;
-    OrderedJson doc;
-    doc["format"] = kFormatTag;
-    doc["version"] = kVersion;
-    doc["int"] = OrderedJson::object();
-    for (const auto& [key, value] : ints_) doc["int"][key] = value;
-    doc["float"] = OrderedJson::object();
-    for (const auto& [key, value] : floats_) doc["float"][key] = decimalFor(value);
-
-    std::string text;
-    try {
-        text = doc.dump(2) + "\n";
-    } catch (const Json::exception& e) {
-        warn("could not save preferences to " + inQuotes(path_) + ": " + e.what());
-        return;
+void Preferences::keepTheRest(const std::vector<std::string>& dropped) {
+    std::string list;
+    for (const auto& d : dropped) list += (list.empty() ? "" : "; ") + d;
+    std::string where;
+    bool rewrite = false;
+    if (!memoryOnly_) {
+        // A second name keeps the original bytes while the file itself is rewritten without them.
+        int err = 0;
+        const std::string copy = setAside(target_, true, err);
+        rewrite = !copy.empty();
+        where = rewrite ? "; the original is kept as " + inQuotes(copy)
+                        : "; could not keep a copy of the original: " + errnoText(err);
     }
-    const std::string problem = writeAtomically(path_, text);
+    warn("preferences file " + inQuotes(path_) + ": dropped " + list + "; kept the other entries" + where);
+    if (rewrite) save();
+}
+
+std::string Preferences::encode() const {
+    // Written by hand, key by key in one pass: building a JSON document costs more than linear time.
+    auto key = [](const std::string& k) {
+        return Json(k).dump(-1, ' ', false, Json::error_handler_t::replace);
+    };
+    std::string text = std::string("{\n  \"format\": \"") + kFormatTag +
+                       "\",\n  \"version\": " + std::to_string(kVersion) + ",\n  \"int\": {";
+    char buf[64];
+    const char* sep = "\n";
+    for (const auto& [k, value] : ints_) {
+        const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+        text.append(sep).append("    ").append(key(k)).append(": ").append(buf, end);
+        sep = ",\n";
+    }
+    text += ints_.empty() ? "}" : "\n  }";
+    text += ",\n  \"float\": {";
+    sep = "\n";
+    for (const auto& [k, value] : floats_) {
+        std::string number(buf, std::to_chars(buf, buf + sizeof buf, decimalFor(value)).ptr);
+        if (number.find_first_of(".e") == std::string::npos)
+            number += ".0";  // stays a float, and -0 stays -0
+        text.append(sep).append("    ").append(key(k)).append(": ").append(number);
+        sep = ",\n";
+    }
+    text += floats_.empty() ? "}" : "\n  }";
+    for (const auto& [k, value] : others_) text.append(",\n  ").append(key(k)).append(": ").append(value);
+    return text + "\n}\n";
+}
+
+void Preferences::save() {
+    if (path_.empty() || memoryOnly_) return;
+    const std::string problem = writeAtomically(target_, encode());
     if (!problem.empty())
         warn("could not save preferences to " + inQuotes(path_) + " (" + problem +
              "); the change is kept for this session");

@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace rc {
 
@@ -21,7 +23,9 @@ class Preferences {
 
     // File-backed store at `path`; parent folders are created if missing. A missing file is an empty
     // store. A file that cannot be understood is renamed to path + ".corrupt" (or ".corrupt.N", never
-    // replacing an earlier one), defaults are used and `warn` is called once.
+    // replacing an earlier one), defaults are used and `warn` is called once. A file with some bad
+    // entries keeps the others: the original is kept as ".corrupt" and the file rewritten without
+    // them. A read-only or non-regular file is left alone and changes stay in memory.
     static Preferences open(const std::string& path, WarnFn warn = {});
 
     Preferences(Preferences&&) = default;
@@ -49,14 +53,19 @@ class Preferences {
     Preferences(std::string path, WarnFn warn);
 
     void load();
+    void keepTheRest(const std::vector<std::string>& dropped);
+    std::string encode() const;
     void save();
     bool acceptKey(const std::string& key) const;
     void warn(const std::string& message) const;
 
     std::string path_;
+    std::string target_;       // where the file really is: a symlink's target
+    bool memoryOnly_ = false;  // a read-only or non-regular file: changes last until the game closes
     WarnFn warn_;
     std::map<std::string, int> ints_;
     std::map<std::string, float> floats_;
+    std::vector<std::pair<std::string, std::string>> others_;  // top-level keys of later versions, as JSON
 };
 
 }  // namespace rc

@@ -1,5 +1,6 @@
 #include "platform/render/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/world.h"
@@ -12,7 +13,7 @@ float Canvas::scaleFactor(Vec2 screen) const {
         return 1.0f;
     // Blend in log space, so halving one side and doubling the other cancel out.
     float lw = std::log2(screen.x / referenceResolution.x), lh = std::log2(screen.y / referenceResolution.y);
-    float s = std::exp2(mathf::lerp(lw, lh, matchWidthOrHeight));
+    float s = fitInside ? std::exp2(std::min(lw, lh)) : std::exp2(mathf::lerp(lw, lh, matchWidthOrHeight));
     return std::isfinite(s) && s > 0 ? s : 1.0f;
 }
 

@@ -20,7 +20,8 @@ class Canvas : public Component {
     int sortingOrder = 0;  // higher draws later, over lower
     Vec2 referenceResolution{0, 0};
     float matchWidthOrHeight = 0;
-    RC_FIELDS(renderMode, worldCamera, sortingOrder, referenceResolution, matchWidthOrHeight)
+    bool fitInside = false;  // scale so the whole reference resolution fits the screen, whatever its shape
+    RC_FIELDS(renderMode, worldCamera, sortingOrder, referenceResolution, matchWidthOrHeight, fitInside)
 
     float scaleFactor(Vec2 screenSize) const;
     float scaleFactor() const;  // at the current screen size

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/world.h"
+#include "platform/render/ad_card_painter.h"
 #include "platform/render/camera.h"
 #include "platform/render/painter.h"
 #include "platform/render/renderer2d.h"
@@ -90,36 +91,6 @@ void drawUi(World& world, Painter& painter) {
     }
 }
 
-// Greedy word wrap by the laid-out width.
-std::vector<std::string> wrap(const std::string& text, int px, int maxWidth) {
-    std::vector<std::string> lines;
-    std::string line;
-    TextRun run;
-    auto fits = [&](const std::string& s) {
-        return !layoutText(s, px, TextAlignment::UpperLeft, run) || run.width <= maxWidth;
-    };
-    size_t i = 0;
-    while (i <= text.size()) {
-        size_t end = text.find_first_of(" \n", i);
-        if (end == std::string::npos) end = text.size();
-        std::string word = text.substr(i, end - i);
-        std::string candidate = line.empty() ? word : line + " " + word;
-        if (!line.empty() && !fits(candidate)) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = candidate;
-        }
-        if (end < text.size() && text[end] == '\n') {
-            lines.push_back(line);
-            line.clear();
-        }
-        i = end + 1;
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-}
-
 }  // namespace
 
 void drawFrame(World& world, DrawTarget& target) {
@@ -128,6 +99,7 @@ void drawFrame(World& world, DrawTarget& target) {
     Painter painter(target);
     if (camera) drawWorld(world, painter, *camera);
     drawUi(world, painter);
+    drawAdCard(world, painter);
     painter.flush();
 }
 
@@ -143,7 +115,7 @@ void drawMessage(DrawTarget& target, const std::string& title, const std::string
         painter.text(run, margin, y, Color::from255(255, 200, 120));
         y += run.height + titlePx / 2;
     }
-    for (const std::string& line : wrap(text, bodyPx, w - 2 * margin)) {
+    for (const std::string& line : wrapText(text, bodyPx, w - 2 * margin)) {
         if (!layoutText(line, bodyPx, TextAlignment::UpperLeft, run)) break;
         painter.text(run, margin, y, Color::white());
         y += run.height;

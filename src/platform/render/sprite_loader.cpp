@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/core/json_guard.h"
 #include "platform/render/triangulate.h"
 
 namespace rc {
@@ -183,7 +184,7 @@ std::shared_ptr<const Sprite> parseSprite(std::string_view text, const std::stri
                                           const std::string& name, std::string& error) {
     json doc;
     try {
-        doc = json::parse(text);
+        doc = parseBoundedJson(text);
     } catch (const json::exception& e) {  // syntax errors, and numbers too large to read
         error = file + ": not valid JSON (" + e.what() + ")";
         return nullptr;

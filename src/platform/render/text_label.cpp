@@ -1,5 +1,6 @@
 #include "platform/render/text_label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/object.h"
@@ -27,6 +28,12 @@ void TextLabel::draw(Painter& painter, const View& view) {
     if (!painter.visible(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + run_.width),
                          static_cast<float>(y + run_.height)))
         return;
+    if (outlineColor.a > 0) {
+        const int d = std::max(1, static_cast<int>(std::lround(px / 18)));
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (dx || dy) painter.text(run_, x + dx * d, y + dy * d, outlineColor);
+    }
     painter.text(run_, x, y, color);
 }
 

@@ -20,7 +20,8 @@ class TextLabel : public Renderer2D {
     Color color = Color::white();
     int fontSize = 14;
     TextAlignment alignment = TextAlignment::MiddleCenter;
-    RC_FIELDS(text, color, fontSize, alignment, sortingLayerName, sortingOrder)
+    Color outlineColor = Color::clear();  // a ring around the letters, so they read over any backdrop
+    RC_FIELDS(text, color, fontSize, alignment, sortingLayerName, sortingOrder, outlineColor)
 
     static constexpr float kWorldUnitsPerPoint = 0.01f;
 

@@ -87,4 +87,33 @@ bool layoutText(std::string_view text, int pixelSize, TextAlignment align, TextR
     return true;
 }
 
+std::vector<std::string> wrapText(const std::string& text, int px, int maxWidth) {
+    std::vector<std::string> lines;
+    std::string line;
+    TextRun run;
+    auto fits = [&](const std::string& s) {
+        return !layoutText(s, px, TextAlignment::UpperLeft, run) || run.width <= maxWidth;
+    };
+    size_t i = 0;
+    while (i <= text.size()) {
+        size_t end = text.find_first_of(" \n", i);
+        if (end == std::string::npos) end = text.size();
+        std::string word = text.substr(i, end - i);
+        std::string candidate = line.empty() ? word : line + " " + word;
+        if (!line.empty() && !fits(candidate)) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = candidate;
+        }
+        if (end < text.size() && text[end] == '\n') {
+            lines.push_back(line);
+            line.clear();
+        }
+        i = end + 1;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
 }  // namespace rc

@@ -1,5 +1,6 @@
 #pragma once
 // Lines of text laid out in pixels from the font cache, ready to be placed and drawn.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,5 +41,8 @@ bool layoutText(std::string_view utf8, int pixelSize, TextAlignment align, TextR
 
 // Next code point of UTF-8 text; malformed bytes read as U+FFFD, one byte each.
 uint32_t nextCodepoint(std::string_view s, size_t& i);
+
+// Greedy word wrap by the laid-out width; '\n' starts a new line.
+std::vector<std::string> wrapText(const std::string& text, int pixelSize, int maxWidth);
 
 }  // namespace rc

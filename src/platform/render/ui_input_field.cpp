@@ -21,6 +21,7 @@ size_t codepoints(std::string_view s) {
 
 void UIInputField::syncLabel() {
     if (auto* label = textComponent.get()) label->text = text;
+    if (GameObject* hint = placeholder.get()) hint->setActive(text.empty());
 }
 
 void UIInputField::start() { syncLabel(); }

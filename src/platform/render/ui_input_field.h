@@ -24,7 +24,9 @@ class UIInputField : public Component, public PointerHandler {
     Handle<TextLabel> textComponent;
     Handle<GameObject> onValueChangedObject;
     std::string onValueChangedMethod;
-    RC_FIELDS(text, characterLimit, interactable, textComponent, onValueChangedObject, onValueChangedMethod)
+    Handle<GameObject> placeholder;  // shown inside the box while it is empty
+    RC_FIELDS(text, characterLimit, interactable, textComponent, onValueChangedObject, onValueChangedMethod,
+              placeholder)
 
     std::vector<std::function<void(const std::string&)>> onValueChanged;
 

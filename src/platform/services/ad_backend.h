@@ -19,6 +19,8 @@ class AdBackend {
         return hidden;
     }
     virtual bool closeCard() { return false; }
+    // Takes the card down as Failed: nobody was shown it.
+    virtual void abandonCard() {}
 };
 
 // --no-ads: nothing is ever ready, and a show fails at once.

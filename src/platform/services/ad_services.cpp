@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/services/ad_card_layout.h"
 #include "platform/services/house_ad_backend.h"
 
 namespace rc {
@@ -17,6 +18,7 @@ void AdServices::setMode(Mode mode) {
     mode_ = mode;
     ++generation_;  // outcomes of the old backend's adverts are dropped
     busy_ = false;
+    unseenFrames_ = 0;
     queue_.clear();
     switch (mode) {
         case Mode::None:
@@ -55,6 +57,10 @@ bool AdServices::applyFakeSettings(const nlohmann::json& action, std::string& er
 
 bool AdServices::closeCard() { return backend_->closeCard(); }
 
+void AdServices::heldTap(Vec2 screenPoint, Vec2 screenSize) {
+    if (adCardLayout(screenSize).close.contains(screenPoint)) closeCard();
+}
+
 void AdServices::present(AdSlot slot, AdKind kind, std::function<void(ShowResult)> done) {
     busy_ = true;
     backend_->present(slot, kind, [this, generation = generation_, done = std::move(done)](ShowResult r) {
@@ -68,6 +74,10 @@ void AdServices::post(std::function<void()> event) { queue_.push_back(std::move(
 
 void AdServices::update() {
     backend_->update();
+    if (!card().visible)
+        unseenFrames_ = 0;
+    else if (++unseenFrames_ > kUnseenFrames)
+        backend_->abandonCard();
     std::erase_if(interstitials_, [](auto& w) { return w.expired(); });
     auto live = interstitials_;  // a handler may create the next interstitial
     for (auto& w : live)

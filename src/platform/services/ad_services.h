@@ -47,6 +47,16 @@ class AdServices : public Service {
     // --- the window: the house card to draw, and the tap on its close button ---
     const AdCard& card() const { return backend_->card(); }
     bool closeCard();
+    // The drawing says the card reached the screen. A card nobody draws for kUnseenFrames frames in a
+    // row is taken down as Failed, so it cannot keep every later advert waiting.
+    static constexpr int kUnseenFrames = 60;
+    void cardDrawn() { unseenFrames_ = 0; }
+
+    // While a card is up it holds the game: a tap on its close button, Escape or a gamepad button
+    // closes it (once it may be closed).
+    bool holdsGame() const override { return card().visible; }
+    void heldTap(Vec2 screenPoint, Vec2 screenSize) override;
+    void heldBack() override { closeCard(); }
 
     // Advances the house card, announces late fills and delivers queued events.
     void update();
@@ -64,6 +74,7 @@ class AdServices : public Service {
     std::unique_ptr<AdBackend> backend_;
     FakeAdSettings fake_;
     bool busy_ = false;  // one advert at a time, whichever service showed it
+    int unseenFrames_ = 0;
     uint64_t generation_ = 0;
     std::vector<std::function<void()>> queue_;
     std::vector<std::weak_ptr<InterstitialAd>> interstitials_;

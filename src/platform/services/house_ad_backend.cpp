@@ -47,6 +47,10 @@ bool HouseAdBackend::closeCard() {
     return true;
 }
 
+void HouseAdBackend::abandonCard() {
+    if (card_.visible) finish(ShowResult::Failed);
+}
+
 void HouseAdBackend::finish(ShowResult result) {
     card_ = AdCard{};
     auto done = std::move(done_);

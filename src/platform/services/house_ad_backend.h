@@ -22,6 +22,7 @@ class HouseAdBackend final : public AdBackend {
     void update() override;  // finishes the video when its time is up and refreshes the card
     const AdCard& card() const override { return card_; }
     bool closeCard() override;  // false while the card cannot be closed yet
+    void abandonCard() override;
 
   private:
     void finish(ShowResult result);

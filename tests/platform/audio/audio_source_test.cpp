@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
@@ -112,10 +114,44 @@ TEST_F(AudioSourceTest, DestroyedSourceStopsItsLoopButOneShotsRingOut) {
     auto shot = source->playOneShot(tone(1));
     auto loopVoice = source->voice();
     world.destroy(&source->gameObject());
-    frames(1);
+    frames(2);  // destroyed at the end of the first, let go at the end of the second
     AudioDevice& device = world.service<AudioDevice>();
     EXPECT_FALSE(device.isPlaying(loopVoice));
     EXPECT_TRUE(device.isPlaying(shot));
+}
+
+// A reloaded scene's music source plays the loop its predecessor left: the music goes on.
+TEST_F(AudioSourceTest, ALoopLeftByADestroyedSourceIsTakenOverBySameClipOnly) {
+    auto clip = tone(0.5f);
+    source->clip = {clip, "music"};
+    source->loop = true;
+    source->volume = 0.3f;
+    source->play();
+    const auto voice = source->voice();
+    world.destroy(&source->gameObject());
+    frames(1);
+    AudioDevice& device = world.service<AudioDevice>();
+    EXPECT_FLOAT_EQ(device.gain(voice), 0.3f) << "left at the level its source gave it";
+    AudioSource* next = world.createObject("Music again")->add<AudioSource>();
+    next->clip = {clip, "music"};
+    next->loop = true;
+    next->play();
+    EXPECT_EQ(next->voice(), voice);
+    frames(3);
+    EXPECT_TRUE(next->isPlaying());
+    EXPECT_FLOAT_EQ(device.gain(voice), 1.0f);
+
+    // Another clip starts afresh, and the left loop goes at the end of the next frame.
+    world.destroy(&next->gameObject());
+    frames(1);
+    AudioSource* other = world.createObject("Other music")->add<AudioSource>();
+    other->clip = {tone(0.5f), "other"};
+    other->loop = true;
+    other->play();
+    EXPECT_NE(other->voice(), voice);
+    frames(1);
+    EXPECT_FALSE(device.isPlaying(voice));
+    EXPECT_TRUE(other->isPlaying());
 }
 
 TEST_F(AudioSourceTest, MissingSoundDeviceWarnsOnceAndPlaysSilently) {
@@ -155,6 +191,32 @@ TEST_F(AudioSourceTest, TheDeviceOpensAfterTheFirstFrameAndTakesOverWhatAlreadyP
     source->stop();
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(device.playingCount(), 0);
+}
+
+// A scene change destroys the music's source: its loop fades out while the next one fades in.
+TEST_F(AudioSourceTest, WithADeviceADestroyedLoopFadesOutInsteadOfStoppingDead) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioDevice::enableDevice(true);
+    AudioDevice& device = world.service<AudioDevice>();
+    frames(2);
+    if (!device.hasDevice()) GTEST_SKIP() << "SDL has no dummy audio driver here";
+    source->clip = {tone(0.5f), "menu music"};
+    source->loop = true;
+    source->play();
+    frames(1);
+    AudioSource* next = world.createObject("Fight Music")->add<AudioSource>();
+    next->clip = {tone(0.5f), "fight music"};
+    next->loop = true;
+    next->play();
+    world.destroy(&source->gameObject());
+    frames(2);
+    EXPECT_EQ(device.playingCount(), 1);
+    EXPECT_EQ(device.soundingCount(), 2) << "the old loop stopped dead";
+    // The dummy driver mixes in real time: the fade ends a second or so later.
+    for (int i = 0; i < 500 && device.soundingCount() > 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(device.soundingCount(), 1);
+    EXPECT_TRUE(next->isPlaying());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The game's own sounds: every file loads, and none is silent, clipped or overlong.
+// The game's own sounds: every file loads and none is overlong (their levels: sound_levels_test).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,7 +17,7 @@ namespace {
 
 const std::string kContent = std::string(RC_SOURCE_DIR) + "/content";
 
-TEST(SoundContent, EveryClipLoadsWithSaneLevels) {
+TEST(SoundContent, EveryClipLoadsAndNoneIsOverlong) {
     std::set<std::string> names;
     for (auto& e : std::filesystem::directory_iterator(kContent + "/sounds")) {
         if (e.path().extension() != ".json") continue;
@@ -25,12 +25,11 @@ TEST(SoundContent, EveryClipLoadsWithSaneLevels) {
         names.insert(name);
         auto clip = loadAudioClip(kContent, name, error);
         ASSERT_TRUE(clip) << error;
-        double peak = clip->peak() / 32768.0;
-        EXPECT_GE(peak, 0.3) << name;
-        EXPECT_LE(peak, 0.95) << name;  // head room: several sounds overlap in a fight
-        EXPECT_GT(clip->rms(), 0.03) << name;
         EXPECT_EQ(clip->music, name.rfind("music_", 0) == 0) << name;
-        EXPECT_LT(clip->length(), clip->music ? 30.0f : 2.0f) << name;
+        EXPECT_LE(clip->length(), clip->music ? 60.0f : 2.0f) << name;
+        if (clip->music) {
+            EXPECT_GE(clip->length(), 30.0f) << name << ": a loop this short soon wears thin";
+        }
     }
     for (const char* needed :
          {"click", "hit_1", "hit_2", "hit_3", "clash", "power_zap", "power_rise", "power_magic", "power_fire",

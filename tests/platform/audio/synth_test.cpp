@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/loudness.h"
 #include "platform/audio/sound_file.h"
+#include "platform/audio/synth.h"
 
 namespace rc {
 namespace {
@@ -86,6 +88,24 @@ TEST(AudioSynth, MusicLoopSpansItsBeatsAndJoinsSmoothly) {
     EXPECT_NE(clip->samples.front(), 0);  // the wrapped tail of the last note
 }
 
+TEST(AudioSynth, LoudnessTargetsAreMetWithoutDcOrClipping) {
+    // A narrow square carries an offset of 2·duty − 1 unless the synthesiser takes it out.
+    auto square = make(json::parse(R"({"loudness": -20, "layers": [{"wave": "square", "duty": 0.2,
+        "frequency": 300, "duration": 0.5, "envelope": {"attack": 0.01, "decay": 0, "sustain": 1, "release": 0.05}}]})"));
+    ASSERT_TRUE(square);
+    std::vector<float> s;
+    double sum = 0;
+    for (int16_t v : square->samples) s.push_back(v / 32768.0f), sum += v / 32768.0;
+    EXPECT_NEAR(momentaryMaxLufs(s), -20, 0.1);
+    EXPECT_LT(std::fabs(sum / static_cast<double>(s.size())), 0.002);
+
+    // Asked for more than 16 bits hold, a clip stops at the ceiling instead of clipping.
+    auto blip = make(json::parse(R"({"loudness": -3, "layers": [{"wave": "sine", "duration": 0.03,
+        "envelope": {"attack": 0.002, "decay": 0, "sustain": 1, "release": 0.005}}]})"));
+    ASSERT_TRUE(blip);
+    EXPECT_NEAR(blip->peak() / 32767.0, kMaxPeak, 0.002);
+}
+
 TEST(AudioSynth, NoteNames) {
     struct Case {
         const char* name;
@@ -124,6 +144,9 @@ TEST(AudioSynth, BadParametersNameTheFileAndPath) {
         {R"({"tracks": [{"pattern": "- C4", "instrument": {"layers": [{}]}}]})",
          "tracks[0].pattern: token 1: '-' holds nothing"},
         {R"({"tracks": [{"pattern": "C4"}]})", "tracks[0].instrument: missing"},
+        {R"({"loudness": 2, "layers": [{"duration": 1}]})", "sounds/t.json: loudness: 2 is outside"},
+        {R"({"vary": {"pitch": 5}, "layers": [{"duration": 1}]})", "sounds/t.json: vary.pitch: 5 is outside"},
+        {R"({"vary": {"speed": 1}, "layers": [{"duration": 1}]})", "vary.speed: unknown key"},
         {R"({"tempo": 60, "beats": 100, "tracks": [{"pattern": "C4", "instrument": {"layers": [{}]}}]})",
          "beats: the loop is longer than 60 seconds"},
     };

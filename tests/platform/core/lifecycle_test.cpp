@@ -66,10 +66,13 @@ TEST_F(LifecycleTest, DestroyIsDeferredAndHandlesReadEmptyAfterwards) {
     EXPECT_THAT(hookLog(), ElementsAre("r:disable", "r:destroy"));
     EXPECT_EQ(world->find("Child"), nullptr);
 
-    // A new object may reuse the slot; the old handle must still read empty.
+    // New objects may reuse the slots; the old handles must still read empty.
     GameObject* again = world->createObject("Again");
+    GameObject* andAgain = world->createObject("And again");
     EXPECT_FALSE(hRoot);
+    EXPECT_FALSE(hChild);
     EXPECT_EQ(Handle<GameObject>(again).get(), again);
+    EXPECT_EQ(Handle<GameObject>(andAgain).get(), andAgain);
 }
 
 TEST_F(LifecycleTest, DestroyingFromAStepHookLeavesOtherBehavioursRunning) {
@@ -121,6 +124,20 @@ TEST_F(LifecycleTest, FindFollowsObjectsComingGoingAndSwitching) {
     world->flushDestroys();
     EXPECT_EQ(world->find("Same"), nullptr);
     EXPECT_EQ(world->find("Other"), a);
+}
+
+// The answer after a rename must not depend on what was asked before it.
+TEST_F(LifecycleTest, FindAfterARenameIgnoresEarlierLookups) {
+    GameObject* first = world->createObject("First");
+    GameObject* later = world->createObject("Target");
+    EXPECT_EQ(world->find("Target"), later);
+    EXPECT_EQ(world->find("Missing"), nullptr);
+    first->name = "Target";
+    EXPECT_EQ(world->find("Target"), first) << "renamed onto a name a later object holds";
+    later->name = "Missing";
+    EXPECT_EQ(world->find("Missing"), later) << "renamed onto a remembered miss";
+    later->name = std::string(later->name.str());  // the same name: nothing changes
+    EXPECT_EQ(world->find("Missing"), later);
 }
 
 TEST_F(LifecycleTest, EnumerationFollowsObjectsAndComponentsComingAndGoing) {

@@ -26,9 +26,22 @@ class SchedulerTest : public WorldTest {
 TEST_F(SchedulerTest, DelayedAndRepeatingCallsRunInGameTime) {
     Recorder* r = make();
     r->invoke("tick", 0.1f);                 // due after 5 steps
-    r->invokeRepeating("tick", 0.5f, 0.5f);  // steps 25, 50, 75
-    steps(80);
-    EXPECT_THAT(ticks(), ElementsAre("r:tick@5", "r:tick@25", "r:tick@50", "r:tick@75"));
+    r->invokeRepeating("tick", 0.2f, 0.5f);  // steps 10, 35, 60: the first delay is not the period
+    steps(70);
+    EXPECT_THAT(ticks(), ElementsAre("r:tick@5", "r:tick@10", "r:tick@35", "r:tick@60"));
+}
+
+TEST_F(SchedulerTest, CallsDueOnTheSameStepRunInTheOrderTheyWereMade) {
+    std::vector<Recorder*> rs;
+    for (const char* label : {"a", "b", "c"}) {
+        rs.push_back(make());
+        rs.back()->label = label;
+    }
+    rs[1]->invoke("tick", 0.1f);
+    rs[0]->invoke("tick", 0.1f);
+    rs[2]->invoke("tick", 0.1f);
+    steps(6);
+    EXPECT_THAT(ticks(), ElementsAre("b:tick@5", "a:tick@5", "c:tick@5"));
 }
 
 TEST_F(SchedulerTest, CancelStopsOneMethodOrAll) {

@@ -63,6 +63,29 @@ TEST_F(PhysicsEffector, AreaEffectorAngleTurnsWithItsObjectUnlessGlobal) {
     EXPECT_NEAR(rb->velocity.y, v.y + 0.2f, 1e-3f);
 }
 
+TEST_F(PhysicsEffector, AreaEffectorDragSlowsWhatIsInsideAndReleasesItOutside) {
+    GameObject* z = zone({4, 4});
+    auto* e = z->add<AreaEffector2D>();
+    e->drag = 20;
+    e->angularDrag = 20;
+    Rigidbody2D* slowed = floater("Slowed", {-1.5f, 0}, 0);
+    Rigidbody2D* free = floater("Free", {0, 6}, 0);
+    slowed->velocity = free->velocity = {3, 0};
+    slowed->angularVelocity = 90;
+    step(5);
+    EXPECT_GT(slowed->velocity.x, 0) << "slowed, never turned back";
+    EXPECT_LT(slowed->velocity.x, 3 * 0.5f);
+    EXPECT_LT(slowed->angularVelocity, 90 * 0.5f);
+    EXPECT_NEAR(free->velocity.x, 3, 1e-4f) << "outside the area";
+
+    slowed->setPosition({0, -6});  // out of the area: it coasts
+    slowed->velocity = {3, 0};
+    step(2);
+    const float out = slowed->velocity.x;
+    step(10);
+    EXPECT_NEAR(slowed->velocity.x, out, 1e-4f);
+}
+
 TEST_F(PhysicsEffector, PointEffectorPullsToTheCentreWhenNegative) {
     GameObject* z = object("Well", {0, 0});
     z->add<CircleCollider2D>()->radius = 5;

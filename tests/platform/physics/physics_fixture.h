@@ -54,7 +54,8 @@ class ReportListener final : public Behaviour {
   private:
     void write(const char* what, Collider2D* other) {
         if (log)
-            log->push_back(gameObject().name + ":" + what + ":" + (other ? other->gameObject().name : "?"));
+            log->push_back(gameObject().name + ":" + what + ":" +
+                           (other ? other->gameObject().name.str() : "?"));
     }
 };
 

@@ -226,5 +226,33 @@ TEST_F(PhysicsReports, HandlersDisableAndReLayer) {
     EXPECT_EQ(reports.size(), 4u);
 }
 
+// A box resting on the ground is tossed up at each speed and lands again: a hop of a few millimetres
+// keeps the one contact (Box2D alone ends it and begins it again); a real hop ends it and begins a
+// new one.
+struct Hop {
+    float upSpeed;  // m/s
+    int enters, exits;
+    friend void PrintTo(const Hop& h, std::ostream* os) { *os << h.upSpeed << " m/s"; }
+};
+class PhysicsReportHops : public PhysicsFixture, public ::testing::WithParamInterface<Hop> {};
+
+TEST_P(PhysicsReportHops, OnlyAHopPastTheContactOffsetIsANewContact) {
+    GameObject* g = ground(0);
+    GameObject* b = box("Box", {0, 0.5f}, {1, 1}, RigidbodyType2D::Dynamic);
+    listen(b);
+    step(30);
+    ASSERT_EQ(count(reports, "Box:enter:Ground"), 1);
+    reports.clear();
+    b->get<Rigidbody2D>()->velocity = {0, GetParam().upSpeed};
+    step(90);
+    EXPECT_EQ(count(reports, "Box:enter:Ground"), GetParam().enters);
+    EXPECT_EQ(count(reports, "Box:exit:Ground"), GetParam().exits);
+    EXPECT_TRUE(b->get<Collider2D>()->isTouching(*g->get<Collider2D>()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, PhysicsReportHops,
+                         ::testing::Values(Hop{0.5f, 0, 0}, Hop{0.8f, 0, 0}, Hop{1.5f, 1, 1},
+                                           Hop{3.0f, 1, 1}));
+
 }  // namespace
 }  // namespace rc::test

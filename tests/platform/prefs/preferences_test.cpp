@@ -23,6 +23,7 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -218,30 +219,118 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"format": "ragclash-prefs", "version": 2, "int": {"skin": 3}, "float": {}})"},
         CorruptCase{"VersionAsString",
                     R"({"format": "ragclash-prefs", "version": "1", "int": {"skin": 3}, "float": {}})"},
-        CorruptCase{"IntHoldsString",
-                    R"({"format": "ragclash-prefs", "version": 1, "int": {"skin": "3"}, "float": {}})"},
-        CorruptCase{"IntHoldsFraction",
-                    R"({"format": "ragclash-prefs", "version": 1, "int": {"skin": 3.5}, "float": {}})"},
-        CorruptCase{
-            "IntAboveRange",
-            R"({"format": "ragclash-prefs", "version": 1, "int": {"skin": 2147483648}, "float": {}})"},
-        CorruptCase{
-            "IntBelowRange",
-            R"({"format": "ragclash-prefs", "version": 1, "int": {"skin": -2147483649}, "float": {}})"},
-        CorruptCase{
-            "FloatHoldsBool",
-            R"({"format": "ragclash-prefs", "version": 1, "int": {"skin": 3}, "float": {"x": true}})"},
-        CorruptCase{
-            "FloatOutOfRange",
-            R"({"format": "ragclash-prefs", "version": 1, "int": {"skin": 3}, "float": {"x": 1e39}})"},
-        CorruptCase{"IntMapIsArray",
-                    R"({"format": "ragclash-prefs", "version": 1, "int": [3], "float": {}})"},
-        CorruptCase{"MissingFloatMap", R"({"format": "ragclash-prefs", "version": 1, "int": {"skin": 3}})"},
         CorruptCase{"TopLevelArray",
                     R"([{"format": "ragclash-prefs", "version": 1, "int": {"skin": 3}, "float": {}}])"},
+        CorruptCase{
+            "NumberBeyondDouble",
+            R"({"format": "ragclash-prefs", "version": 1, "int": {"skin": 3}, "float": {"HighScore": 1e999}})"},
+        CorruptCase{"DeeplyNestedVersion", R"({"format": "ragclash-prefs", "version": )" +
+                                               std::string(100000, '[') + std::string(100000, ']') +
+                                               R"(, "int": {"skin": 3}, "float": {}})"},
         CorruptCase{"EmptyFile", ""},
         CorruptCase{"BinaryGarbage", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe\x00\x01", 20)}),
     [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
+
+// One bad entry costs that entry only: unlocks, best score and answers stay, the original bytes are
+// kept beside the file, and the file is rewritten without the bad entry (other top-level keys kept).
+TEST_F(PrefsTest, BadEntriesAreDroppedAndEverythingElseKept) {
+    struct Case {
+        const char* ints;
+        const char* floats;
+        const char* dropped;
+    };
+    for (const Case& c : {
+             Case{R"("bad": "abc")", "", R"("int" entry "bad" = "abc" (not a 32-bit integer))"},
+             Case{R"("bad": 5.0)", "", R"("int" entry "bad" = 5.0)"},
+             Case{R"("bad": 3000000000)", "", R"("int" entry "bad" = 3000000000)"},
+             Case{R"("bad": -2147483649)", "", R"("int" entry "bad" = -2147483649)"},
+             Case{R"("bad": [1, 2])", "", R"("int" entry "bad" = [1, 2])"},
+             Case{"", R"("bad": true)", R"("float" entry "bad" = true (not a finite float))"},
+             Case{"", R"("bad": 1e39)", R"("float" entry "bad" = 1e+39)"},
+         }) {
+        std::string ints = std::string(R"({"skin": 3, "Eu": 1)") + (*c.ints ? ", " : "") + c.ints + "}";
+        std::string floats = std::string(R"({"HighScore": 5.5)") + (*c.floats ? ", " : "") + c.floats + "}";
+        const std::string original = R"({"format": "ragclash-prefs", "version": 1, "int": )" + ints +
+                                     R"(, "float": )" + floats + R"(, "later": {"kept": [1, "two"]}})";
+        writeBytes(file(), original);
+        warnings_.clear();
+        auto prefs = Preferences::open(file(), collect());
+        ASSERT_EQ(warnings_.size(), 1u) << c.dropped;
+        EXPECT_NE(warnings_[0].find(std::string("dropped ") + c.dropped), std::string::npos) << warnings_[0];
+        EXPECT_EQ(prefs.getInt("skin"), 3);
+        EXPECT_EQ(prefs.getInt("Eu"), 1);
+        EXPECT_EQ(prefs.getFloat("HighScore"), 5.5f);
+        EXPECT_FALSE(prefs.hasKey("bad"));
+        EXPECT_EQ(readBytes(file() + ".corrupt"), original);
+
+        const auto onDisk = nlohmann::json::parse(readBytes(file()));
+        EXPECT_FALSE(onDisk["int"].contains("bad") || onDisk["float"].contains("bad")) << onDisk.dump();
+        EXPECT_EQ(onDisk["later"], nlohmann::json::parse(R"({"kept": [1, "two"]})"));
+        warnings_.clear();
+        EXPECT_EQ(Preferences::open(file(), collect()).getInt("skin"), 3);
+        EXPECT_TRUE(warnings_.empty()) << warnings_.front();
+        fs::remove(file() + ".corrupt");
+    }
+}
+
+TEST_F(PrefsTest, UnknownTopLevelKeysSurviveSaves) {
+    writeBytes(file(),
+               R"({"format": "ragclash-prefs", "version": 1, "int": {}, "cloud": {"id": "x"}, "n": 2})");
+    auto prefs = Preferences::open(file(), collect());
+    prefs.setInt("skin", 1);
+    const auto onDisk = nlohmann::json::parse(readBytes(file()));
+    EXPECT_EQ(onDisk, nlohmann::json::parse(R"({"format": "ragclash-prefs", "version": 1, "int": {"skin": 1},
+        "float": {}, "cloud": {"id": "x"}, "n": 2})"));
+    EXPECT_TRUE(warnings_.empty()) << warnings_.front();
+}
+
+TEST_F(PrefsTest, AFifoOrFolderIsRefusedAndTheGamePlaysOnInMemory) {
+    ASSERT_EQ(::mkfifo(file("fifo").c_str(), 0600), 0) << errnoText(errno);
+    fs::create_directories(dir_ / "folder" / "inside");
+    for (const std::string& path : {file("fifo"), file("folder")}) {
+        warnings_.clear();
+        auto prefs = Preferences::open(path, collect());  // opening the FIFO would block for ever
+        ASSERT_EQ(warnings_.size(), 1u);
+        EXPECT_NE(warnings_[0].find("not a regular file"), std::string::npos) << warnings_[0];
+        prefs.setInt("skin", 3);
+        EXPECT_EQ(prefs.getInt("skin"), 3);
+        EXPECT_EQ(warnings_.size(), 1u);
+    }
+    EXPECT_TRUE(fs::is_fifo(file("fifo")));
+    EXPECT_EQ(listDir(), (std::vector<std::string>{"fifo", "folder"}));
+}
+
+TEST_F(PrefsTest, ASymlinkStaysALinkAndItsTargetIsWritten) {
+    Preferences::open(file("real.json")).setInt("skin", 3);
+    fs::create_symlink(file("real.json"), file());
+    auto prefs = Preferences::open(file(), collect());
+    EXPECT_EQ(prefs.getInt("skin"), 3);
+    prefs.setInt("skin", 5);
+    EXPECT_TRUE(warnings_.empty()) << warnings_.front();
+    EXPECT_TRUE(fs::is_symlink(file()));
+    EXPECT_EQ(Preferences::open(file("real.json")).getInt("skin"), 5);
+}
+
+TEST_F(PrefsTest, AReadOnlyFileIsLeftAsItIsAndChangesStayInMemory) {
+    Preferences::open(file()).setInt("skin", 3);
+    const std::string before = readBytes(file());
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::group_read);
+    auto prefs = Preferences::open(file(), collect());
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find("read-only"), std::string::npos) << warnings_[0];
+    EXPECT_EQ(prefs.getInt("skin"), 3);
+    prefs.setInt("skin", 7);
+    EXPECT_EQ(prefs.getInt("skin"), 7);
+    EXPECT_EQ(readBytes(file()), before);
+    EXPECT_EQ(fs::status(file()).permissions(), fs::perms::owner_read | fs::perms::group_read);
+}
+
+TEST_F(PrefsTest, ARewriteKeepsTheFilePermissions) {
+    Preferences::open(file()).setInt("skin", 3);
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
+    Preferences::open(file()).setInt("skin", 4);
+    EXPECT_EQ(fs::status(file()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
 
 TEST_F(PrefsTest, LaterCorruptFilesNeverOverwriteEarlierOnes) {
     const std::vector<std::string> bad = {"first {", "second {", "third {"};
@@ -329,7 +418,6 @@ TEST_F(PrefsTest, SaveFailureWarnsWithReasonAndKeepsValue) {
     fs::create_directories(dir_ / "folder" / "inside");
     const std::vector<Setup> setups = {
         {"parent is a regular file", file("blocker") + "/prefs.json", ENOTDIR},
-        {"target is a folder", file("folder"), EISDIR},
     };
     for (const auto& s : setups) {
         SCOPED_TRACE(s.name);

@@ -3,9 +3,11 @@
 
 #include <cmath>
 
+#include "platform/render/frame_drawer.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/painter.h"
 #include "platform/render/raster_target.h"
+#include "platform/render/text_label.h"
 #include "render_test_util.h"
 
 namespace rc {
@@ -133,3 +135,33 @@ TEST(RenderRaster, GlyphsAndTrianglesOffTheEdgesAreClipped) {
 
 }  // namespace
 }  // namespace rc
+
+namespace rc::rendertest {
+namespace {
+
+// Score digits over a bright arena: the outline puts dark pixels around the letters, none without it.
+TEST(RenderRaster, TextOutlineRingsTheLetters) {
+    auto darkAround = [](bool outlined) {
+        DrawWorld w;
+        w.camera->backgroundColor = Color::white();
+        auto* label = w.world.createObject("Score")->add<TextLabel>();
+        label->text = "0";
+        label->fontSize = 300;
+        label->color = Color::from255(255, 90, 80);
+        if (outlined) label->outlineColor = Color::black();
+        RasterTarget t(200, 200);
+        drawFrame(w.world, t);
+        int dark = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                Rgba p = pixel(t, x, y);
+                dark += p.r < 60 && p.g < 60 && p.b < 60;
+            }
+        return dark;
+    };
+    EXPECT_EQ(darkAround(false), 0);
+    EXPECT_GT(darkAround(true), 100);
+}
+
+}  // namespace
+}  // namespace rc::rendertest

@@ -109,9 +109,13 @@ TEST(AdServicesInWorld, EventsArriveAtFrameEndOnWorldTime) {
     ads.setMode(AdServices::Mode::Window);
     std::vector<ShowResult> results;
     ads.placements().show("rewardedVideo", [&](ShowResult r) { results.push_back(r); });
-    for (int i = 0; i < 249; ++i) world.frame(0.02f);
+    auto shownFrame = [&] {
+        world.frame(0.02f);
+        ads.cardDrawn();  // as the window's drawing does
+    };
+    for (int i = 0; i < 249; ++i) shownFrame();
     EXPECT_TRUE(results.empty());
-    world.frame(0.02f);  // 5 s of frames
+    shownFrame();  // 5 s of frames
     EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Finished});
 }
 
