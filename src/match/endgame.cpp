@@ -51,6 +51,11 @@ void endgame::awake() {
 bool endgame::decisiveContact(GameObject& x) {
     bool slice = x.name == kSliceName;
     bool boot = carriesBoot(x);
+    // A boot is part of its holder: the left fighter's own boot on a hazard loses the round for it.
+    if (boot && x.layer() == layers::kLeftWeapon) {
+        endRound(Side::Right, false);
+        return true;
+    }
     if ((x.layer() == layers::kRightBody && !slice) || (boot && x.layer() != layers::kLeftPower)) {
         endRound(Side::Left, false);
         return true;

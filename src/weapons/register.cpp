@@ -2,18 +2,25 @@
 #include "weapons/Arc.h"
 #include "weapons/Bazouka.h"
 #include "weapons/Boomerang.h"
+#include "weapons/Boot.h"
 #include "weapons/Bouclier.h"
 #include "weapons/Encre.h"
 #include "weapons/Faux.h"
+#include "weapons/Guitarre.h"
 #include "weapons/Gun.h"
 #include "weapons/Hache.h"
 #include "weapons/Hammer.h"
+#include "weapons/IceCream.h"
 #include "weapons/InfinityGauntlet.h"
+#include "weapons/IronHand.h"
 #include "weapons/Knife.h"
 #include "weapons/Lance.h"
 #include "weapons/Lancier.h"
 #include "weapons/LineBetween.h"
+#include "weapons/Montagne.h"
+#include "weapons/MontagneApp.h"
 #include "weapons/Pinceau.h"
+#include "weapons/Pioche.h"
 #include "weapons/Portal.h"
 #include "weapons/PortalGun.h"
 #include "weapons/SCi.h"
@@ -30,6 +37,7 @@
 #include "weapons/grappin.h"
 #include "weapons/katana.h"
 #include "weapons/lightsab.h"
+#include "weapons/rebondLaser.h"
 #include "weapons/solidEncre.h"
 #include "weapons/teleport.h"
 #include "weapons/teleportKnife.h"
@@ -72,6 +80,14 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Pinceau>();
     r.add<Encre>();
     r.add<solidEncre>();
+    r.add<Guitarre>();
+    r.add<Boot>();
+    r.add<IceCream>();
+    r.add<IronHand>();
+    r.add<Pioche>();
+    r.add<rebondLaser>();
+    r.add<Montagne>();
+    r.add<MontagneApp>();
 }
 
 }  // namespace rc

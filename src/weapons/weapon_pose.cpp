@@ -13,17 +13,25 @@ void forEachBelow(GameObject& o, F&& f) {
 }  // namespace
 
 void placeAt(GameObject& object, const Transform& weapon, Offset offset) {
+    restartAt(object, weapon.transformPoint(Vec3(offset.shift)), weapon.rotation() + offset.turn);
+}
+
+void restartAt(GameObject& object, Vec3 at, float angle) {
     object.setActive(false);
-    Vec3 at = weapon.transformPoint(Vec3(offset.shift));
-    float angle = weapon.rotation() + offset.turn;
-    object.transform().setPose(at, angle);
+    moveTo(object, at, angle);
     if (auto* rb = object.get<Rigidbody2D>()) {
-        rb->setPosition(at.xy());
-        rb->setRotation(angle);
         rb->velocity = {};
         rb->angularVelocity = 0;
     }
     object.setActive(true);
+}
+
+void moveTo(GameObject& object, Vec3 at, float angle) {
+    object.transform().setPose(at, angle);
+    if (auto* rb = object.get<Rigidbody2D>()) {
+        rb->setPosition(at.xy());
+        rb->setRotation(angle);
+    }
 }
 
 void launch(GameObject& object, Vec2 impulse, Axes axes) {

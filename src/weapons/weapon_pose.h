@@ -18,6 +18,10 @@ struct Offset {
 // Puts `object` at the weapon's pose and restarts it (deactivate + activate), so its behaviours
 // and particles begin afresh. Its body, if any, starts from rest.
 void placeAt(GameObject& object, const Transform& weapon, Offset offset = {});
+// The same at a world point and angle.
+void restartAt(GameObject& object, Vec3 at, float angle);
+// Moves an object and its body to a world pose without restarting it: an effect that follows.
+void moveTo(GameObject& object, Vec3 at, float angle);
 
 enum class Axes { Own, World };
 // Then gives its body an impulse, in the object's own axes or in world axes.

@@ -16,6 +16,27 @@ using ::testing::Pair;
 
 class EndgameTest : public RoundTest {};
 
+// Stands for the boot weapon: the round end only asks whether a touching object carries one.
+class Boot : public Behaviour {
+    RC_CLASS(Boot)
+};
+
+TEST_F(EndgameTest, ABootOnAHazardLosesTheRoundForItsHolder) {
+    struct Case {
+        int layer;  // the left boot at rest and powered, then the right one
+        bool leftWins;
+    };
+    for (Case c : {Case{9, false}, Case{18, false}, Case{12, true}, Case{19, true}}) {
+        gm->GaucheVictory = gm->DroiteVictory = gm->nombreParty = 0;
+        ASSERT_TRUE(world->loadSceneNow("duel"));
+        GameObject* boot = part("Chaussure", c.layer);
+        boot->add<Boot>();
+        floorEnd()->onCollisionEnter(contact(*boot, {{0, -7.5f}}));
+        EXPECT_EQ(gm->GaucheVictory, c.leftWins ? 1 : 0) << "layer " << c.layer;
+        EXPECT_EQ(gm->DroiteVictory, c.leftWins ? 0 : 1) << "layer " << c.layer;
+    }
+}
+
 TEST_F(EndgameTest, APartTouchingGivesTheRoundToTheOtherSide) {
     struct Case {
         int layer;

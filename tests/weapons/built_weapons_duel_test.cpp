@@ -34,6 +34,7 @@ PowerSign powerSign(const std::string& behaviour) {
     // The lightsaber's hand saber comes first in scene order and owns the power; its second saber
     // carries the class too.
     if (behaviour == "lightsab") return {"Cooldown", false, 2};
+    if (behaviour == "Boot") return {"Cooldown", false, 2};  // a boot on each foot
     return {};
 }
 bool fires(const PowerSign& sign, const json& before, const json& now) {

@@ -6,6 +6,8 @@
 #include "fighters/LeftJoystick.h"
 #include "fighters/PlayerDirection.h"
 #include "fighters/RightJoystick.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_device.h"
 #include "platform/audio/audio_source.h"
 
 namespace rc::test {
@@ -40,6 +42,24 @@ class WeaponTest : public CombatTest {
     static void lift(Stick* s) {
         s->IsTouching = false;
         s->inputVector = {};
+    }
+
+    // A clip long enough to still be playing when a test looks.
+    static Asset<AudioClip> clip(const std::string& name) {
+        std::string error;
+        nlohmann::json j = {{"layers", {{{"wave", "sine"}, {"duration", 2.0}}}}};
+        Asset<AudioClip> a;
+        a.ptr = synthesizeClip(j, name, name + ".json", error);
+        a.name = name;
+        EXPECT_TRUE(a.ptr) << error;
+        return a;
+    }
+    // Voices playing now (voice ids count up from 1 in a fresh world).
+    int playingVoices() {
+        AudioDevice& d = world->service<AudioDevice>();
+        int n = 0;
+        for (AudioDevice::VoiceId id = 1; id < 64; ++id) n += d.isPlaying(id) ? 1 : 0;
+        return n;
     }
 
     GameManager* gm = nullptr;

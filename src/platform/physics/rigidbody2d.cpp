@@ -349,7 +349,9 @@ void Rigidbody2D::afterStep() {
 void Rigidbody2D::writeBack() {
     b2Vec2 p = body_->GetPosition();
     float a = body_->GetAngle();
-    if (p.x != writtenX_ || p.y != writtenY_ || a != writtenAngle_) {
+    // Also when a parent's write moved this transform: a body keeps its own pose, moving or at rest.
+    bool draggedByParent = transform().version() != version_;
+    if (p.x != writtenX_ || p.y != writtenY_ || a != writtenAngle_ || draggedByParent) {
         float deg = a == writtenAngle_ ? writtenDeg_ : a * kRad2Deg;
         transform().setPose({p.x, p.y, z_}, deg);
         writtenX_ = p.x;

@@ -42,6 +42,17 @@ struct Level {
 // In-game gains: menu clicks at 0.2, the mode and start sound at 0.4, music at the master volume
 // over VolumexD 3, everything else at full volume.
 const Level kLevels[] = {
+    {"boot_kick", Kind::Effect, 1},
+    {"guitar_blast", Kind::Effect, 1},
+    {"guitar_laser", Kind::Effect, 1},
+    {"guitar_notes", Kind::Effect, 1},
+    {"ice_scoop", Kind::Effect, 1},
+    {"iron_fire", Kind::Effect, 1},
+    {"iron_fly", Kind::Effect, 1},
+    {"iron_laser", Kind::Effect, 1},
+    {"laser_bounce", Kind::Effect, 1},
+    {"mound_rise", Kind::Effect, 1},
+    {"pickaxe_strike", Kind::Effect, 1},
     {"block", Kind::Effect, 1},
     {"clash", Kind::Effect, 1},
     {"clash_2", Kind::Effect, 1},
