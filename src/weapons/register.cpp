@@ -2,6 +2,7 @@
 #include "weapons/Arc.h"
 #include "weapons/Bazouka.h"
 #include "weapons/Bouclier.h"
+#include "weapons/EpeDoublePlayer.h"
 #include "weapons/Faux.h"
 #include "weapons/Gun.h"
 #include "weapons/Hache.h"
@@ -29,6 +30,7 @@ namespace rc {
 // One line per weapon class.
 void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Sword>();
+    r.add<EpeDoublePlayer>();
     r.add<Knife>();
     r.add<Faux>();
     r.add<Hache>();
