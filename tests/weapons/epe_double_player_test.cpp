@@ -108,7 +108,9 @@ TEST_F(EpeDoublePlayerTest, WhenAReleaseDashes) {
             << "gauge " << c.propulsion << " finger " << c.fingerStaysDown;
         EXPECT_EQ(gaz->activeSelf(), c.dashes);
         EXPECT_EQ(line->startColor == Color::black(), c.dashes) << "a spent gauge is drawn black";
-        if (!c.dashes) EXPECT_EQ(e->direction, Vec2{}) << "a release that starts nothing clears the aim";
+        if (!c.dashes) {
+            EXPECT_EQ(e->direction, Vec2{}) << "a release that starts nothing clears the aim";
+        }
         world->destroy(&e->gameObject());
         lift(left);
         steps(1);
@@ -139,6 +141,7 @@ TEST_F(EpeDoublePlayerTest, SteersAndDashesByPosition) {
     EXPECT_NEAR(position(e).x, p0.x, 1e-5f);
 
     e->choctime = 3;
+    e->rb->velocity = {};  // a positional move leaves the body coasting
     p0 = position(e);
     steps(3);
     EXPECT_NEAR((position(e) - p0).length(), 0, 1e-5f) << "a clash locks the steering";
@@ -167,6 +170,7 @@ TEST_F(EpeDoublePlayerTest, TheRefillingGaugeDoesNotHoldTheAim) {
     int guard = 0;
     while (!e->zeroAtteintGaz && ++guard < 200) steps(1);
     ASSERT_TRUE(e->zeroAtteintGaz);
+    while (e->RecupHit >= 30) steps(1);  // the spent dash no longer holds the aim
     push(left, {0, 0.25f});
     steps(2);
     EXPECT_TRUE(e->zeroAtteintGaz) << "still refilling";
@@ -210,7 +214,7 @@ TEST_F(EpeDoublePlayerTest, ItResolvesItsOwnHits) {
         e->onCollisionEnter(contact(*part, {here + Vec2{1, 0}}, {0, c.speed}));
         EXPECT_EQ(e->choctime, c.choctime) << c.tag << " at " << c.speed;
         EXPECT_EQ(spark->activeSelf(), c.sparks) << c.tag << " at " << c.speed;
-        if (c.force != Vec2{}) EXPECT_EQ(e->rbautre.get(), part->get<Rigidbody2D>());
+        EXPECT_EQ(e->rbautre.get(), c.force != Vec2{} ? part->get<Rigidbody2D>() : nullptr) << c.tag;
         e->active = false;  // keep the sword still while the struck part takes the force
         Vec2 v = velocityAfterStep(*part);
         e->active = true;
