@@ -71,6 +71,11 @@ gauge::Dash EpeDoublePlayer::gaugeState() {
     return {RecupHit, Propulsion, Powerhit, zeroAtteintGaz, Gaz.get(), SwordCharge.get()};
 }
 
+void EpeDoublePlayer::knockBack(Rigidbody2D* body, Vec2 force) {
+    rbautre = body;
+    if (body) body->addForce(force);
+}
+
 bool EpeDoublePlayer::sparkPlaying() const { return collision && collision->activeSelf(); }
 
 void EpeDoublePlayer::onCollisionEnter(const Collision2D& c) {
@@ -82,15 +87,13 @@ void EpeDoublePlayer::onCollisionEnter(const Collision2D& c) {
         choctime = std::min(kMaxClashLock, mathf::roundToInt(v / 1.5f));
         for (const ContactPoint2D& p : c.contacts) {
             if (v > 15) hit_effects::restartSparkAt(collision.get(), p.point);
-            rbautre = c.rigidbody;
-            if (c.rigidbody) c.rigidbody->addForce((p.point - here).normalized() * (v + chocpower));
+            knockBack(c.rigidbody, (p.point - here).normalized() * (v + chocpower));
         }
     } else if (o.compareTag("pointfaible")) {
         for (const ContactPoint2D& p : c.contacts) {
             float s = v / 7;
             if (s > 5) hit_effects::restartSparkAt(collision.get(), p.point);
-            rbautre = c.rigidbody;
-            if (c.rigidbody) c.rigidbody->addForce((p.point - here) * s * chocpower);
+            knockBack(c.rigidbody, (p.point - here) * s * chocpower);
         }
     } else if (o.compareTag("membre")) {
         hitBodyPart(c, v / 15 + 5.5f);
@@ -109,8 +112,7 @@ void EpeDoublePlayer::hitBodyPart(const Collision2D& c, float strength) {
             else
                 hit_effects::restartSparkAt(collision.get(), p.point);
         }
-        rbautre = c.rigidbody;
-        if (c.rigidbody) c.rigidbody->addForce((p.point - here) * s * chocpower);
+        knockBack(c.rigidbody, (p.point - here) * s * chocpower);
     }
 }
 

@@ -63,6 +63,7 @@ class EpeDoublePlayer : public Behaviour {
     // A hit on a body part: strength s at each contact point, halved while the spark still plays.
     void hitBodyPart(const Collision2D& c, float s);
     bool sparkPlaying() const;
+    void knockBack(Rigidbody2D* body, Vec2 force);
     charge_gauge::Dash gaugeState();
 };
 
