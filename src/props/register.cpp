@@ -2,6 +2,7 @@
 #include "props/BlockDes.h"
 #include "props/GareManager.h"
 #include "props/MovibleObject.h"
+#include "props/SwordPair.h"
 #include "props/Trap.h"
 #include "props/appTimeOrCol.h"
 #include "props/ball.h"
@@ -19,6 +20,7 @@ void registerPropsClasses(ClassRegistry& r) {
     r.add<GareManager>();
     r.add<waveModulation>();
     r.add<appTimeOrCol>();
+    r.add<SwordPair>();
 }
 
 }  // namespace rc

@@ -35,9 +35,9 @@ bool drainStep(Dash d) {
     return false;
 }
 
-bool startDash(Dash d, int timeFirsAtt, int warmUpSteps) {
+bool startDash(Dash d, int timeFirsAtt, int warmUpSteps, float fullAt) {
     draw(d.line, d.propulsion);
-    if (!isFull(d.propulsion) || timeFirsAtt <= warmUpSteps) return false;
+    if (d.propulsion > fullAt || timeFirsAtt <= warmUpSteps) return false;
     d.recupHit = kDashSteps;
     if (d.gaz) d.gaz->setActive(true);
     if (d.line) d.line->startColor = Color::black();

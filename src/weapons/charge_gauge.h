@@ -39,8 +39,9 @@ struct Dash {
 // One step of a dash under way. Returns true while the gauge drains, when the weapon moves its
 // body; once the gauge has run out the dash ends and the gauge starts refilling.
 bool drainStep(Dash d);
-// A release: starts a dash when the gauge is full and the warm-up is over. Returns true if it did.
-bool startDash(Dash d, int timeFirsAtt, int warmUpSteps);
+// A release: starts a dash when the gauge reads fullAt or beyond and the warm-up is over. Returns
+// true if it did.
+bool startDash(Dash d, int timeFirsAtt, int warmUpSteps, float fullAt = kFull);
 
 }  // namespace charge_gauge
 }  // namespace rc

@@ -5,6 +5,7 @@
 #include "weapons/Boot.h"
 #include "weapons/Bouclier.h"
 #include "weapons/Encre.h"
+#include "weapons/EpeDoublePlayer.h"
 #include "weapons/Faux.h"
 #include "weapons/Guitarre.h"
 #include "weapons/Gun.h"
@@ -47,6 +48,7 @@ namespace rc {
 // One line per weapon class.
 void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Sword>();
+    r.add<EpeDoublePlayer>();
     r.add<Knife>();
     r.add<Faux>();
     r.add<Hache>();
