@@ -6,6 +6,10 @@
 
 namespace rc {
 
+namespace {
+constexpr weapon_pose::Offset kAlongTheGlove{{0.6f, 0}, -90};
+}  // namespace
+
 namespace frame = weapon_frame;
 
 Color InfinityGauntlet::drawnColor(int state) {
@@ -87,9 +91,11 @@ void InfinityGauntlet::fire() {
             ChangePlayer = true;
             break;
         case kBeam:
-            place(Rayon.get());
-            if (GameObject* beam = Rayon.get())
+            // The bouncing laser is drawn along its own y: turned to leave along the glove.
+            if (GameObject* beam = Rayon.get()) {
+                weapon_pose::placeAt(*beam, transform(), kAlongTheGlove);
                 weapon_pose::launch(*beam, Power * kBeamImpulse, weapon_pose::Axes::World);
+            }
             break;
         default:
             break;

@@ -1,5 +1,5 @@
 // The infinity gauntlet: the confusion's 100 steps that spare the holder, a meteor shower that drops
-// at once, and the crystal's colours.
+// at once, the beam along the aim, and the crystal's colours.
 #include "weapons/InfinityGauntlet.h"
 
 #include "platform/physics/box_collider2d.h"
@@ -86,6 +86,19 @@ TEST_F(InfinityGauntletTest, TheMeteorShowerDropsAtOnceAndStopsAt30) {
     EXPECT_EQ(meteorsFalling(), 1) << "one meteor at once, though the next is ten seconds away";
     while (g->Cooldown > 30) steps(1);
     EXPECT_FALSE(sky->Enable);
+}
+
+TEST_F(InfinityGauntletTest, TheBeamLeavesFromTheGloveAlongTheAim) {
+    InfinityGauntlet* g = makeGauntlet();
+    GameObject* beam = inactive("Laser");
+    auto* body = beam->add<Rigidbody2D>();
+    body->gravityScale = 0;
+    g->Rayon = beam;
+    fire(g, InfinityGauntlet::kBeam);
+    ASSERT_TRUE(beam->activeSelf()) << "the beam is restarted on firing";
+    steps(1);
+    EXPECT_GT(body->velocity.x, 1) << "launched along the aim, to the right";
+    EXPECT_NEAR(body->velocity.y, 0, 0.5f);
 }
 
 TEST_F(InfinityGauntletTest, TheCrystalShowsThePowerThatFiresNextAndGlowsWhileReady) {
