@@ -27,8 +27,9 @@ play: build
 	./build/release/ragclash
 
 # The suite is built and run with both compilers under the sanitizers: each hides faults the other shows.
+# Line tables only (-g1): sanitizer traces keep file and line, and the two builds take a fifth less time.
 sanitized-build = cmake -S . -B $(1) $(2) -DCMAKE_BUILD_TYPE=Debug \
-	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DRC_WERROR=ON -DRC_SANITIZE=ON >/dev/null && cmake --build $(1) -j$(JOBS)
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DRC_WERROR=ON -DRC_SANITIZE=ON >/dev/null && cmake --build $(1) -j$(JOBS)
 
 test-build: deps
 	$(call sanitized-build,build/test,)
