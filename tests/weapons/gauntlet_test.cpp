@@ -12,8 +12,9 @@ namespace {
 
 class GauntletTest : public WeaponTest {
   protected:
-    Gauntlet* makeGloves() {
-        hand = addBody("Main 2", 8, "membre", {3, 0})->get<Rigidbody2D>();
+    // `x` sets a fresh pair beside the ones a test made before.
+    Gauntlet* makeGloves(float x = 0) {
+        hand = addBody("Main 2", 8, "membre", {3 + x, 0})->get<Rigidbody2D>();
         GameObject* steering = inactive("Steering");
         holder = steering->add<PlayerDirection>();
         holder->setEnabled(false);  // ColTime stays what a test sets
@@ -22,15 +23,15 @@ class GauntletTest : public WeaponTest {
         GameObject* o = inactive("Punch1");
         o->setLayer(9);
         o->tag = "arme";
-        o->transform().setPosition({0, 5, 0});
+        o->transform().setPosition({x, 5, 0});
         o->add<Rigidbody2D>()->gravityScale = 0;
         o->add<BoxCollider2D>()->size = {0.4f, 0.4f};
         o->add<SpriteRenderer>();
         glove = o;
         grab = o->add<HingeJoint2D>();
-        grab->connectedBody = addBody("bout", 8, "membre", {0, 5})->get<Rigidbody2D>();
+        grab->connectedBody = addBody("bout", 8, "membre", {x, 5})->get<Rigidbody2D>();
         grab->setEnabled(false);
-        other = addBody("Gant 2", 9, "arme", {1, 5}, o);
+        other = addBody("Gant 2", 9, "arme", {x + 1, 5}, o);
         other->add<SpriteRenderer>();
         for (GameObject** flame : {&flame1, &flame2}) {
             *flame = world->createObject("Jet", flame == &flame1 ? o : other);
@@ -129,8 +130,9 @@ TEST_F(GauntletTest, TheFreeHandFollowsTheAimOnlyWhileTheHolderIsNearTheGround) 
         int colTime;
         bool steered;
     } cases[] = {{0, false}, {-5, false}, {1, true}, {60, true}};
+    float x = 0;
     for (const Case& c : cases) {
-        makeGloves();
+        makeGloves(x += 10);
         holder->ColTime = c.colTime;
         push(left, {0.25f, 0});
         steps(1);  // the aim of this step moves the hand on the next
@@ -153,13 +155,14 @@ TEST_F(GauntletTest, TheRocketPunchFliesHidesTheGlovesAndFiresTwoJetsAlongTheAim
     EXPECT_NEAR((other->get<Rigidbody2D>()->velocity - aim * 12).length(), 0, 1e-3f) << "the other glove";
     EXPECT_NEAR((glove->get<Rigidbody2D>()->velocity - aim * 10).length(), 0, 1e-3f) << "this one, 1/1.2";
 
+    Vec2 glovesGap;  // as the gloves were when the jets left
     while (g->UltTime > 0) {
         int ult = g->UltTime;
         bool hidden = ult <= Gauntlet::kPunchAt && ult > Gauntlet::kBackAt;
         ASSERT_EQ(shown(glove), !hidden) << "UltTime " << ult;
         ASSERT_EQ(shown(other), !hidden) << "UltTime " << ult;
         ASSERT_EQ(g->glovesShown(), !hidden) << "UltTime " << ult;
-        ASSERT_EQ(flame1->activeSelf() && flame2->activeSelf(), ult > Gauntlet::kFlightAbove) << "UltTime " << ult;
+        ASSERT_EQ(flame1->activeSelf() && flame2->activeSelf(), ult > Gauntlet::kPunchAt) << "UltTime " << ult;
         if (ult == Gauntlet::kPunchAt) {
             for (GameObject* jet : {jet1, jet2}) {
                 ASSERT_TRUE(jet->activeSelf());
@@ -168,9 +171,9 @@ TEST_F(GauntletTest, TheRocketPunchFliesHidesTheGlovesAndFiresTwoJetsAlongTheAim
                 EXPECT_NEAR(jet->transform().rotation(), 45 + 90, 1e-3f);
             }
             Vec2 gap = (jet2->transform().position() - jet1->transform().position()).xy();
-            Vec2 gloves = (other->transform().position() - glove->transform().position()).xy();
-            EXPECT_NEAR((gap - gloves).length(), 0, 0.01f) << "each jet leaves from its own glove";
+            EXPECT_NEAR((gap - glovesGap).length(), 0, 1e-3f) << "each jet leaves from its own glove";
         }
+        glovesGap = (other->transform().position() - glove->transform().position()).xy();
         steps(1);
     }
     EXPECT_TRUE(shown(glove) && shown(other));
@@ -178,7 +181,7 @@ TEST_F(GauntletTest, TheRocketPunchFliesHidesTheGlovesAndFiresTwoJetsAlongTheAim
 
 TEST_F(GauntletTest, ARoundEndingMidPowerGivesBackVisibleSolidGloves) {
     for (int after : {3, 40}) {  // during the flight, and while the gloves are hidden
-        Gauntlet* g = makeGloves();
+        Gauntlet* g = makeGloves(after);
         fire(g, {0.25f, 0});
         steps(after);
         ASSERT_EQ(g->glovesShown(), after < 30) << after;
