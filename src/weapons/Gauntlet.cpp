@@ -142,7 +142,9 @@ void Gauntlet::paintGloves(Color c) {
     frame::paint(autreImageGant.get(), c);
 }
 
-Rigidbody2D* Gauntlet::otherGloveBody() const { return AutreGloves ? AutreGloves->get<Rigidbody2D>() : nullptr; }
+Rigidbody2D* Gauntlet::otherGloveBody() const {
+    return AutreGloves ? AutreGloves->get<Rigidbody2D>() : nullptr;
+}
 
 // A round that ends mid-power puts the gloves back in the hands, visible and solid, with the flames
 // and the punches away; the power does not carry on when the gloves are taken up again.

@@ -1,10 +1,8 @@
 // The boxing gloves: arming on the cooldown's last two counts with a release whenever, the free hand
 // steered only near the ground, the rocket punch (flight, hidden gloves, two punch jets) and a round
 // that ends mid-power.
-#include <cmath>
-
-#include "platform/physics/collider2d.h"
 #include "weapons/Gauntlet.h"
+#include "platform/physics/collider2d.h"
 #include "weapons/weapon_fixture.h"
 
 namespace rc::test {
@@ -59,11 +57,8 @@ class GauntletTest : public WeaponTest {
         o->setActive(true);
         return g;
     }
-    void warmUp(Gauntlet* g) {
-        while (g->timeFirsAtt <= 101) steps(1);
-    }
     void fire(Gauntlet* g, Vec2 aim) {
-        warmUp(g);
+        while (g->timeFirsAtt <= 101) steps(1);
         push(left, aim);
         steps(1);
         lift(left);
@@ -162,7 +157,8 @@ TEST_F(GauntletTest, TheRocketPunchFliesHidesTheGlovesAndFiresTwoJetsAlongTheAim
         ASSERT_EQ(shown(glove), !hidden) << "UltTime " << ult;
         ASSERT_EQ(shown(other), !hidden) << "UltTime " << ult;
         ASSERT_EQ(g->glovesShown(), !hidden) << "UltTime " << ult;
-        ASSERT_EQ(flame1->activeSelf() && flame2->activeSelf(), ult > Gauntlet::kPunchAt) << "UltTime " << ult;
+        ASSERT_EQ(flame1->activeSelf() && flame2->activeSelf(), ult > Gauntlet::kPunchAt)
+            << "UltTime " << ult;
         if (ult == Gauntlet::kPunchAt) {
             for (GameObject* jet : {jet1, jet2}) {
                 ASSERT_TRUE(jet->activeSelf());
