@@ -7,6 +7,7 @@
 #include "weapons/Encre.h"
 #include "weapons/EpeDoublePlayer.h"
 #include "weapons/Faux.h"
+#include "weapons/Gauntlet.h"
 #include "weapons/Guitarre.h"
 #include "weapons/Gun.h"
 #include "weapons/Hache.h"
@@ -58,6 +59,7 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Hammer>();
     r.add<Lance>();
     r.add<Lancier>();
+    r.add<Gauntlet>();
     r.add<Gun>();
     r.add<Sniper>();
     r.add<Arc>();

@@ -53,6 +53,8 @@ const Level kLevels[] = {
     {"laser_bounce", Kind::Effect, 1},
     {"mound_rise", Kind::Effect, 1},
     {"pickaxe_strike", Kind::Effect, 1},
+    {"punch_hit", Kind::Effect, 1},
+    {"rocket_punch", Kind::Effect, 1},
     {"block", Kind::Effect, 1},
     {"clash", Kind::Effect, 1},
     {"clash_2", Kind::Effect, 1},
