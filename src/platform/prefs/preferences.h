@@ -48,7 +48,7 @@ class Preferences {
     bool hasKey(const std::string& key) const;  // in either map
 
     // Both return at once; the file follows within about one write's time. If the write fails the
-    // new value is still kept for this session and `warn` says why, at a later set or flush.
+    // new value is still kept for this session and `warn` says why, at a later set, flush or close.
     void setInt(const std::string& key, int value);
     void setFloat(const std::string& key, float value);  // NaN/inf are refused, old value kept
 

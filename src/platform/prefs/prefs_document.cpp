@@ -97,7 +97,8 @@ std::string decodePrefs(const std::string& text, PrefsDocument& out, std::vector
                 out.floats[key] = *f;
                 continue;
             }
-            dropped.push_back("\"" + section + "\" entry " + Json(key).dump() + " = " + jsonExcerpt(entry, 30) +
+            dropped.push_back("\"" + section + "\" entry " + Json(key).dump() + " = " +
+                              jsonExcerpt(entry, 30) +
                               (isInt ? " (not a 32-bit integer)" : " (not a finite float)"));
         }
     }
