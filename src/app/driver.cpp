@@ -48,6 +48,12 @@ bool readScriptFile(const std::string& path, std::string& text, std::string& pro
 
 }  // namespace
 
+// The preferences' writer still has the last changes in hand: they reach the disk, and a failure the
+// world's log, while that log is still there.
+Session::~Session() {
+    if (prefs) prefs->flush();
+}
+
 std::optional<StartError> startSession(Session& s) {
     registerEverything();
     const Options& o = s.options;

@@ -18,6 +18,8 @@ struct Session {
     std::unique_ptr<Preferences> prefs;
     std::unique_ptr<World> world;
     bool menuChoicesApplied = false;
+
+    ~Session();
 };
 
 struct StartError {

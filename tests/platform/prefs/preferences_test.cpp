@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +16,9 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <mutex>
 #include <new>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
@@ -26,6 +30,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "platform/prefs/prefs_files.h"
 
 namespace {
 
@@ -104,7 +110,8 @@ TEST_F(PrefsTest, ValuesSurviveReopenExactly) {
     writer.setInt("both", 7);
     writer.setFloat("both", 2.25f);
 
-    // Reopen while the writer is still alive: every set must already be on disk.
+    // Reopen while the writer is still open: once flushed, every set is on disk.
+    writer.flush();
     auto reader = Preferences::open(file(), collect());
     EXPECT_TRUE(warnings_.empty()) << warnings_.front();
     EXPECT_EQ(reader.path(), file());
@@ -199,6 +206,7 @@ TEST_P(CorruptFileTest, IsSetAsideIntactAndDefaultsUsed) {
 
     // The store carries on normally and leaves the set-aside file alone.
     prefs.setInt("skin", 5);
+    prefs.flush();
     EXPECT_EQ(warnings_.size(), 1u);
     EXPECT_EQ(Preferences::open(file()).getInt("skin"), 5);
     EXPECT_EQ(readBytes(file() + ".corrupt"), original);
@@ -278,6 +286,7 @@ TEST_F(PrefsTest, UnknownTopLevelKeysSurviveSaves) {
                R"({"format": "ragclash-prefs", "version": 1, "int": {}, "cloud": {"id": "x"}, "n": 2})");
     auto prefs = Preferences::open(file(), collect());
     prefs.setInt("skin", 1);
+    prefs.flush();
     const auto onDisk = nlohmann::json::parse(readBytes(file()));
     EXPECT_EQ(onDisk, nlohmann::json::parse(R"({"format": "ragclash-prefs", "version": 1, "int": {"skin": 1},
         "float": {}, "cloud": {"id": "x"}, "n": 2})"));
@@ -306,6 +315,7 @@ TEST_F(PrefsTest, ASymlinkStaysALinkAndItsTargetIsWritten) {
     auto prefs = Preferences::open(file(), collect());
     EXPECT_EQ(prefs.getInt("skin"), 3);
     prefs.setInt("skin", 5);
+    prefs.flush();
     EXPECT_TRUE(warnings_.empty()) << warnings_.front();
     EXPECT_TRUE(fs::is_symlink(file()));
     EXPECT_EQ(Preferences::open(file("real.json")).getInt("skin"), 5);
@@ -368,6 +378,7 @@ TEST_F(PrefsTest, LeftoverTempFilesDoNotBreakOpen) {
     EXPECT_TRUE(fs::exists(liveTemp)) << "a live writer's temp file must be left alone";
 
     prefs.setInt("skin", 6);
+    prefs.flush();
     EXPECT_TRUE(warnings_.empty()) << warnings_.front();
     EXPECT_EQ(Preferences::open(file()).getInt("skin"), 6);
 }
@@ -377,6 +388,7 @@ TEST_F(PrefsTest, NonFiniteFloatsAreRefused) {
                          -std::numeric_limits<float>::infinity()};
     auto prefs = Preferences::open(file(), collect());
     prefs.setFloat("volume", 0.5f);
+    prefs.flush();
     for (float value : bad) {
         SCOPED_TRACE(value);
         warnings_.clear();
@@ -404,6 +416,7 @@ TEST_F(PrefsTest, KeyThatIsNotUtf8IsRefusedWithoutBreakingLaterSaves) {
     EXPECT_FALSE(prefs.hasKey("bad\xff"));
 
     prefs.setInt("skin", 2);
+    prefs.flush();
     EXPECT_EQ(warnings_.size(), 1u);
     EXPECT_EQ(Preferences::open(file()).getInt("skin"), 2);
 }
@@ -427,6 +440,7 @@ TEST_F(PrefsTest, SaveFailureWarnsWithReasonAndKeepsValue) {
         warnings_.clear();
 
         EXPECT_NO_THROW(prefs.setInt("skin", 4));
+        prefs.flush();
         ASSERT_EQ(warnings_.size(), 1u);
         EXPECT_NE(warnings_[0].find(s.path), std::string::npos) << warnings_[0];
         EXPECT_NE(warnings_[0].find(errnoText(s.expectedErrno)), std::string::npos) << warnings_[0];
@@ -438,20 +452,75 @@ TEST_F(PrefsTest, SaveFailureWarnsWithReasonAndKeepsValue) {
         << "failed saves must not leave temp files";
 }
 
+// Stands in for a slow disk: each write waits until released, then writes for real.
+struct HeldDisk {
+    std::mutex m;
+    std::condition_variable cv;
+    bool released = false;
+    bool gaveUp = false;  // a set that waited for its own write would never release it
+    int writes = 0;
+
+    Preferences::WriteFn write() {
+        return [this](const std::string& path, const std::string& text) {
+            std::unique_lock lock(m);
+            if (!cv.wait_for(lock, std::chrono::seconds(10), [this] { return released; }))
+                gaveUp = released = true;
+            ++writes;
+            lock.unlock();
+            return rc::writeAtomically(path, text);
+        };
+    }
+    void release() {
+        std::lock_guard lock(m);
+        released = true;
+        cv.notify_all();
+    }
+};
+
+// Sets return while the disk is held; those made meanwhile go out in one write, and a flush, closing
+// the store or replacing it with another waits until the last values are on disk.
+TEST_F(PrefsTest, SetsNeverWaitForTheDiskAndAreAllOnItOnceFlushedOrClosed) {
+    enum class End { Flush, Close, Replace };
+    for (const End end : {End::Flush, End::Close, End::Replace}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        fs::remove(file());
+        HeldDisk disk;
+        std::optional<Preferences> prefs = Preferences::open(file(), collect(), disk.write());
+        for (int i = 1; i <= 500; ++i) prefs->setInt("key" + std::to_string(i % 50), i);
+        prefs->setFloat("HighScore", 7.5f);
+        EXPECT_EQ(prefs->getInt("key0"), 500);
+        EXPECT_FALSE(fs::exists(file())) << "a set wrote the file itself";
+        disk.release();
+        if (end == End::Flush) prefs->flush();
+        if (end == End::Close) prefs.reset();
+        if (end == End::Replace) *prefs = Preferences::inMemory();
+
+        auto onDisk = Preferences::open(file(), collect());
+        for (int k = 0; k < 50; ++k)
+            ASSERT_EQ(onDisk.getInt("key" + std::to_string(k)), k == 0 ? 500 : 450 + k) << k;
+        EXPECT_EQ(onDisk.getFloat("HighScore"), 7.5f);
+        std::lock_guard lock(disk.m);
+        EXPECT_LE(disk.writes, 2) << "the held write, then one for everything queued behind it";
+        EXPECT_FALSE(disk.gaveUp);
+    }
+    EXPECT_TRUE(warnings_.empty()) << warnings_.front();
+}
+
 TEST_F(PrefsTest, OpenCreatesMissingParentFolders) {
     const std::string nested = (dir_ / "a" / "b" / "prefs.json").string();
     auto prefs = Preferences::open(nested, collect());
     prefs.setInt("skin", 8);
+    prefs.flush();
     EXPECT_TRUE(warnings_.empty()) << warnings_.front();
     EXPECT_EQ(Preferences::open(nested).getInt("skin"), 8);
 }
 
-// A writer killed at a random instant must leave a file that loads cleanly with either the value
-// it last finished writing or the one it was in the middle of writing.
+// A writer killed at a random instant must leave a file that loads cleanly with a value between the
+// last one it finished flushing and the one it was setting.
 TEST_F(PrefsTest, KilledWriterLeavesOldOrNewValue) {
     struct Shared {
         std::atomic<int> writing{-1};  // value the child has started to set
-        std::atomic<int> written{-1};  // last value whose set returned
+        std::atomic<int> written{-1};  // last value whose flush returned
         std::atomic<int> warned{0};
     };
     static_assert(std::atomic<int>::is_always_lock_free, "shared across processes");
@@ -476,6 +545,7 @@ TEST_F(PrefsTest, KilledWriterLeavesOldOrNewValue) {
             for (int next = prefs.getInt("skin") + 1;; ++next) {
                 shared->writing = next;
                 prefs.setInt("skin", next);
+                prefs.flush();
                 shared->written = next;
             }
         }
