@@ -22,6 +22,7 @@
 #include "weapons/MontagneApp.h"
 #include "weapons/Pinceau.h"
 #include "weapons/Pioche.h"
+#include "weapons/Baguette.h"
 #include "weapons/Portal.h"
 #include "weapons/PortalGun.h"
 #include "weapons/SCi.h"
@@ -87,6 +88,7 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<IceCream>();
     r.add<IronHand>();
     r.add<Pioche>();
+    r.add<Baguette>();
     r.add<rebondLaser>();
     r.add<Montagne>();
     r.add<MontagneApp>();
