@@ -25,7 +25,7 @@ class Baguette : public Behaviour {
     static constexpr int kCooldown = 100;
     static constexpr float kCrateTurn = 45;
     static constexpr float kCrateAhead = 1;
-    static constexpr float kCrateImpulse = 2;     // times `speed`
+    static constexpr float kCrateImpulse = 2;      // times `speed`
     static constexpr float kPortalImpulse = 1.5f;  // `speed` divided by this
 
     Handle<GameManager> SkinChoose;
@@ -56,10 +56,10 @@ class Baguette : public Behaviour {
     Handle<GameManager> gManag;
     Handle<GameObject> Manager;
     Handle<GameObject> Camera;  // not used
-    RC_FIELDS(SkinChoose, arrow, caisse, Teleportation, StatePower, leftJoystick, rightJoystick, speed, Baguet,
-              TrailBaguette, direction, Power, timeFirsAtt, Cooldown, rb, PlayerOneOrTwo, PowerhitReady,
-              directionChosen, maniment, DirPlayer, JoystickOnZero, source, PowerAbilityTeleport,
-              PowerAbilityAttack, PowerAbilityShield, gManag, Manager, Camera)
+    RC_FIELDS(SkinChoose, arrow, caisse, Teleportation, StatePower, leftJoystick, rightJoystick, speed,
+              Baguet, TrailBaguette, direction, Power, timeFirsAtt, Cooldown, rb, PlayerOneOrTwo,
+              PowerhitReady, directionChosen, maniment, DirPlayer, JoystickOnZero, source,
+              PowerAbilityTeleport, PowerAbilityAttack, PowerAbilityShield, gManag, Manager, Camera)
 
     void awake() override;
     void start() override;
@@ -71,7 +71,8 @@ class Baguette : public Behaviour {
     void fetchTrail();
     void paintTrail();
     void cast();
-    GameObject* castFrom(const std::vector<Handle<GameObject>>& pool, float impulse, const Asset<AudioClip>& clip);
+    GameObject* castFrom(const std::vector<Handle<GameObject>>& pool, float impulse,
+                         const Asset<AudioClip>& clip);
     void recallPortals();
 };
 

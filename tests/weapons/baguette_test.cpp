@@ -93,7 +93,9 @@ TEST_F(BaguetteTest, Over30CastsEveryPowerComesUpAnnouncedByTheTrailAndCastsFrom
         ASSERT_EQ(b->Cooldown, Baguette::kCooldown);
         ASSERT_EQ(activeIn(poolOf(b, state)), 1) << "cast " << i << ", state " << state;
         for (int other = 0; other < 3; ++other)
-            if (other != state) ASSERT_EQ(activeIn(poolOf(b, other)), 0) << "cast " << i;
+            if (other != state) {
+                ASSERT_EQ(activeIn(poolOf(b, other)), 0) << "cast " << i;
+            }
         ASSERT_GE(playingVoices(), 1) << "cast " << i;
     }
     EXPECT_EQ(seen, (std::set<int>{0, 1, 2}));
@@ -115,9 +117,12 @@ TEST_F(BaguetteTest, APoolWhollyOutCastsNothingAndIsSilentYetTheCooldownRuns) {
         EXPECT_EQ(b->Cooldown, Baguette::kCooldown) << "state " << state;
         EXPECT_EQ(playingVoices(), 0) << "state " << state;
         for (size_t i = 0; i < at.size(); ++i)
-            EXPECT_EQ(poolOf(b, state)[i]->transform().position(), at[i]) << "state " << state << ": not recast";
+            EXPECT_EQ(poolOf(b, state)[i]->transform().position(), at[i])
+                << "state " << state << ": not recast";
         for (int other = 0; other < 3; ++other)
-            if (other != state) EXPECT_EQ(activeIn(poolOf(b, other)), 0) << "state " << state;
+            if (other != state) {
+                EXPECT_EQ(activeIn(poolOf(b, other)), 0) << "state " << state;
+            }
         b->gameObject().setActive(false);
     }
 }
@@ -148,7 +153,8 @@ TEST_F(BaguetteTest, TheHolderArrivesAtItsPortalInTheSamePoseAndThePortalGoesBac
                 0, 1e-3f);
     steps(1);
     EXPECT_FALSE(portal->activeSelf()) << "back in the pool";
-    for (GameObject* part : {head, torso, foot}) EXPECT_TRUE(part->get<Collider2D>()->enabled()) << part->name;
+    for (GameObject* part : {head, torso, foot})
+        EXPECT_TRUE(part->get<Collider2D>()->enabled()) << part->name;
 }
 
 TEST_F(BaguetteTest, AScepterPutAwayWhileThePortalCarriesLeavesTheHolderSolid) {
@@ -161,7 +167,8 @@ TEST_F(BaguetteTest, AScepterPutAwayWhileThePortalCarriesLeavesTheHolderSolid) {
     while (carry->time < teleport::kIntangibleAt) steps(1);
     ASSERT_FALSE(head->get<Collider2D>()->enabled()) << "the carry has begun";
     b->gameObject().setActive(false);
-    for (GameObject* part : {head, torso, foot}) EXPECT_TRUE(part->get<Collider2D>()->enabled()) << part->name;
+    for (GameObject* part : {head, torso, foot})
+        EXPECT_TRUE(part->get<Collider2D>()->enabled()) << part->name;
     EXPECT_FALSE(b->Teleportation[0]->activeSelf());
     const Vec2 before = head->get<Rigidbody2D>()->position();
     steps(3);
