@@ -85,9 +85,9 @@ GameObject* Baguette::castFrom(const std::vector<Handle<GameObject>>& pool, floa
     return o;
 }
 
-// A portal on its way carries the holder a few steps after it lands and turns the holder
-// intangible meanwhile; a scepter put away mid-cast calls its portals back, which makes the holder
-// solid again. Bolts and crates leave the holder alone and run out on their own.
+// A portal turns the holder intangible for the step before it carries it; a scepter put away
+// meanwhile calls its portals back, which makes the holder solid again. Bolts and crates leave
+// the holder alone and run out on their own.
 void Baguette::recallPortals() {
     for (const auto& h : Teleportation)
         if (GameObject* p = h.get(); p && p->activeSelf()) p->setActive(false);

@@ -1,10 +1,11 @@
 #pragma once
 // The scepter: steered by its own body, three powers cast from pools of objects waiting under it.
 // 0 a magic bolt that flies along the scepter and strikes the other fighter; 1 a crate that falls
-// where the scepter points and stands there a while as cover; 2 a portal that is tossed ahead and,
-// once it has landed, carries the holder to it. The start colour of the gem's trail shows the power
-// that comes next. A cast takes the first free object of its pool; with every one still out,
-// nothing is cast and nothing is heard, and the cooldown runs all the same.
+// where the scepter points and stands there a while as cover; 2 a portal that is tossed ahead and
+// carries the holder to wherever it has got to 34 steps later, the holder's pose kept. The start
+// colour of the gem's trail shows the power that comes next. A cast takes the first free object of
+// its pool; with every one still out, nothing is cast and nothing is heard, and the cooldown runs
+// all the same.
 #include <vector>
 
 #include "fighters/LeftJoystick.h"
