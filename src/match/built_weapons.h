@@ -7,8 +7,8 @@
 namespace rc::weapon_index {
 
 // Add a weapon's index here once its class, template and scene entry exist.
-inline constexpr std::array kBuilt{1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
-                                   17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
+inline constexpr std::array kBuilt{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                   16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
 
 inline bool isBuilt(int index) { return std::find(kBuilt.begin(), kBuilt.end(), index) != kBuilt.end(); }
 

@@ -1,5 +1,6 @@
 #include "platform/core/registry.h"
 #include "weapons/Arc.h"
+#include "weapons/Baguette.h"
 #include "weapons/Bazouka.h"
 #include "weapons/Boomerang.h"
 #include "weapons/Boot.h"
@@ -89,6 +90,7 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<IceCream>();
     r.add<IronHand>();
     r.add<Pioche>();
+    r.add<Baguette>();
     r.add<rebondLaser>();
     r.add<Montagne>();
     r.add<MontagneApp>();
