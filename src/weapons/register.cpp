@@ -7,6 +7,7 @@
 #include "weapons/Encre.h"
 #include "weapons/EpeDoublePlayer.h"
 #include "weapons/Faux.h"
+#include "weapons/GroundSeat.h"
 #include "weapons/Guitarre.h"
 #include "weapons/Gun.h"
 #include "weapons/Hache.h"
@@ -90,6 +91,7 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<rebondLaser>();
     r.add<Montagne>();
     r.add<MontagneApp>();
+    r.add<GroundSeat>();
 }
 
 }  // namespace rc

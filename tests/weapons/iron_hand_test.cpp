@@ -91,7 +91,8 @@ TEST_F(IronHandTest, EachFiringUsesTheStateItShowedAndDrawsTheNext) {
         lift(left);
         steps(1);
         EXPECT_EQ(indic->color, (Color{1, 1, 1, 0.5f})) << "spent";
-        EXPECT_EQ(h->Cooldown, state == 1 ? IronHand::kFlightCooldown : IronHand::kCooldown) << "shot " << shot;
+        EXPECT_EQ(h->Cooldown, state == 1 ? IronHand::kFlightCooldown : IronHand::kCooldown)
+            << "shot " << shot;
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(effectOf[i]->activeSelf(), i == state) << "shot " << shot << ", state " << state;
         seen.insert(state);

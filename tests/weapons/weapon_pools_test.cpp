@@ -26,8 +26,8 @@ TEST_P(WeaponPools, EachSidesPoolHoldsItsOwnObjects) {
     const std::string right = std::string("#weaponChoose[0]:weaponChoose.") + w.right;
     const std::string script = json{{"at", 2}, {"dump", {left, right}}}.dump() + "\n";
     const std::string k = std::to_string(w.index);
-    ProcessResult p = runProcess({RC_EXE, "--headless", "--content", sourcePath("content"), "--ai-vs-ai", "9,9",
-                                  "--weapons", k + "," + k, "--steps", "3", "--script",
+    ProcessResult p = runProcess({RC_EXE, "--headless", "--content", sourcePath("content"), "--ai-vs-ai",
+                                  "9,9", "--weapons", k + "," + k, "--steps", "3", "--script",
                                   writeTempFile("weapon_pools.jsonl", script)});
     ASSERT_EQ(p.exitCode, 0) << p.err;
     const json v = json::parse(p.out.substr(0, p.out.find('\n')))["values"];
