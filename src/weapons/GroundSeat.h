@@ -1,8 +1,8 @@
 #pragma once
 // Sets a raised object down on the arena's ground each time it starts: it drops straight down onto
-// the first ground below it, or climbs out when it starts inside the ground, so a rock or a piston
-// raised beside a weapon stands on the floor instead of hanging in the air or lying buried. With no
-// ground within `reach` (over a gap) it stays where it was put.
+// the first ground below it, or climbs out when it starts inside the ground, so a mound, rock or
+// piston stands on the floor instead of hanging in the air or lying buried. With no ground within
+// `reach` (over a gap) it stays where it was put.
 #include "platform/core/behaviour.h"
 
 namespace rc {
