@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game_state/scene_names.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics_world.h"
 #include "weapons/weapon_pose.h"
@@ -9,7 +10,7 @@
 namespace rc {
 
 namespace {
-constexpr int kGroundMask = (1 << 10) | (1 << 16);  // the arena's ground and its anchor surfaces
+constexpr int kGroundMask = (1 << layers::kGround) | (1 << layers::kAnchorSurface);
 
 bool inGround(PhysicsWorld& physics, Vec2 at) {
     for (Collider2D* c : physics.overlapPointAll(at, kGroundMask))
