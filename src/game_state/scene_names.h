@@ -20,9 +20,11 @@ inline constexpr int kLeftBody = 8;
 inline constexpr int kLeftWeapon = 9;
 inline constexpr int kRightBody = 11;
 inline constexpr int kRightWeapon = 12;
-inline constexpr int kLeftPower = 18;   // a left weapon during its power
-inline constexpr int kRightPower = 19;  // a right weapon during its power
-inline constexpr int kGhost = 20;       // intangible parts: the ghostly holder
+inline constexpr int kGround = 10;
+inline constexpr int kAnchorSurface = 16;  // ground that grapnels and lasers take hold of
+inline constexpr int kLeftPower = 18;      // a left weapon during its power
+inline constexpr int kRightPower = 19;     // a right weapon during its power
+inline constexpr int kGhost = 20;          // intangible parts: the ghostly holder
 }  // namespace layers
 
 }  // namespace rc

@@ -1,14 +1,10 @@
 #include "weapons/rebondLaser.h"
 
+#include "game_state/scene_names.h"
 #include "platform/physics/collision2d.h"
 #include "weapons/weapon_frame.h"
 
 namespace rc {
-
-namespace {
-constexpr int kGroundLayer = 10;
-constexpr int kAnchorSurfaceLayer = 16;
-}  // namespace
 
 void rebondLaser::awake() {
     weapon_frame::findSource(world(), source);
@@ -16,7 +12,7 @@ void rebondLaser::awake() {
     weapon_frame::findManager(world(), Manager, gManag, skinChoose);
 }
 
-bool rebondLaser::ringsOn(int layer) { return layer == kGroundLayer || layer == kAnchorSurfaceLayer; }
+bool rebondLaser::ringsOn(int layer) { return layer == layers::kGround || layer == layers::kAnchorSurface; }
 
 void rebondLaser::onCollisionEnter(const Collision2D& c) {
     if (!c.gameObject || !ringsOn(c.gameObject->layer())) return;

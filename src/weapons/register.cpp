@@ -9,6 +9,7 @@
 #include "weapons/EpeDoublePlayer.h"
 #include "weapons/Faux.h"
 #include "weapons/Gauntlet.h"
+#include "weapons/GroundSeat.h"
 #include "weapons/Guitarre.h"
 #include "weapons/Gun.h"
 #include "weapons/Hache.h"
@@ -94,6 +95,7 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<rebondLaser>();
     r.add<Montagne>();
     r.add<MontagneApp>();
+    r.add<GroundSeat>();
 }
 
 }  // namespace rc

@@ -1,12 +1,14 @@
-// The effect pieces several weapons share: the bouncing laser's ring, the growing mound and the scoop
-// that raises it.
+// The effect pieces several weapons share: the bouncing laser's ring, the growing mound, the scoop
+// that raises it and the seat that sets a raised rock on the ground.
 #include <gmock/gmock.h>
 
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/physics/box_collider2d.h"
 #include "platform/physics/circle_collider2d.h"
+#include "weapons/GroundSeat.h"
 #include "weapons/Montagne.h"
 #include "weapons/MontagneApp.h"
 #include "weapons/rebondLaser.h"
@@ -121,6 +123,33 @@ TEST_F(EffectPiecesTest, TheScoopRaisesTheMoundWhereItLandsAndIsPutAway) {
     }
     EXPECT_EQ(m->taille, 0) << "restarted, so it grows from nothing";
     EXPECT_NEAR(solid->get<Rigidbody2D>()->position().x, 3, 1e-4f) << "its body moves with it";
+}
+
+TEST_F(EffectPiecesTest, ARaisedRockSitsOnTheGroundBelowOrAboveWhereItStarts) {
+    // A floor whose top is y = 0 from x = -10 to 10, with a fighter's part standing on it at x = 5.
+    GameObject* floor = addBody("Floor", 10, "sol", {0, -1});
+    floor->get<Rigidbody2D>()->bodyType = RigidbodyType2D::Static;
+    floor->get<BoxCollider2D>()->size = {20, 2};
+    addBody("Corps", 8, "Untagged", {5, 0.5f})->get<BoxCollider2D>()->size = {1, 1};
+    steps(1);
+    struct Case {
+        Vec2 start;
+        float seatY;
+    };
+    for (Case c : {Case{{0, 3}, 0}, Case{{0, -0.4f}, 0}, Case{{5, 3}, 0}, Case{{15, 3}, 3}}) {
+        GameObject* rock = inactive("Rock");
+        rock->add<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
+        rock->add<GroundSeat>();
+        rock->transform().setPosition(Vec3(c.start));
+        rock->setActive(true);
+        Vec2 at = rock->transform().position().xy();
+        EXPECT_NEAR(at.x, c.start.x, 1e-5f) << "from " << c.start.y;
+        EXPECT_NEAR(at.y, c.seatY, GroundSeat::kProbeStep + 1e-4f)
+            << "from " << c.start.x << ", " << c.start.y;
+        EXPECT_GE(at.y, c.seatY) << "not inside the ground";
+        EXPECT_NEAR(rock->get<Rigidbody2D>()->position().y, at.y, 1e-5f) << "its body goes with it";
+        world->destroy(rock);
+    }
 }
 
 }  // namespace

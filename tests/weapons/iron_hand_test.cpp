@@ -1,5 +1,7 @@
-// The iron hand: the flame-thrower's puffs and its rotation lock, the flight's push and shorter
-// cooldown, the laser along the aim, and a round that ends mid-power.
+// The iron hand: its three powers in turn with their colours, the flame-thrower's puffs and its
+// rotation lock, the flight's push and shorter cooldown, the laser along the aim, and a round that
+// ends mid-power.
+#include <set>
 #include <vector>
 
 #include "platform/physics/box_collider2d.h"
@@ -72,6 +74,31 @@ class IronHandTest : public WeaponTest {
     GameObject *torso = nullptr, *laser = nullptr, *flame = nullptr, *puff = nullptr, *jet = nullptr;
     StartLog* puffs = nullptr;
 };
+
+TEST_F(IronHandTest, EachFiringUsesTheStateItShowedAndDrawsTheNext) {
+    IronHand* h = makeHand();
+    GameObject* effectOf[] = {flame, jet, laser};
+    std::set<int> seen;
+    for (int shot = 0; shot < 30; ++shot) {
+        while (h->timeFirsAtt <= 101 || h->Cooldown > 0) steps(1);
+        for (GameObject* e : effectOf) e->setActive(false);
+        int state = h->StatePower;
+        push(left, {0.25f, 0});
+        steps(2);
+        Color ready = weapon_frame::stateColor(state);
+        ready.a = 0.9f;
+        ASSERT_EQ(indic->color, ready) << "shot " << shot << ": ready colour";
+        lift(left);
+        steps(1);
+        EXPECT_EQ(indic->color, (Color{1, 1, 1, 0.5f})) << "spent";
+        EXPECT_EQ(h->Cooldown, state == 1 ? IronHand::kFlightCooldown : IronHand::kCooldown)
+            << "shot " << shot;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(effectOf[i]->activeSelf(), i == state) << "shot " << shot << ", state " << state;
+        seen.insert(state);
+    }
+    EXPECT_EQ(seen, (std::set<int>{0, 1, 2})) << "all three powers come up over 30 firings";
+}
 
 TEST_F(IronHandTest, TheFlameThrowerPuffsEvery15StepsAndLocksTheRotationUntil125) {
     IronHand* h = makeHand();
