@@ -232,7 +232,7 @@ void trace(b2World& w, long step) {
         b2Vec2 v = b->GetLinearVelocityFromWorldPoint(p);
         line +=
             fmt::format(" [{} anchor ({:.2f},{:.2f}) moving ({:.1f},{:.1f}) turning {:.0f} deg/s, touching:",
-                        o ? o->name : "?", p.x, p.y, v.x, v.y, b->GetAngularVelocity() * 57.2958f);
+                        o ? o->name.c_str() : "?", p.x, p.y, v.x, v.y, b->GetAngularVelocity() * 57.2958f);
         for (b2ContactEdge* e = b->GetContactList(); e; e = e->next)
             if (e->contact->IsTouching()) {
                 Collider2D* c =
