@@ -10,8 +10,8 @@
 // Diagnostics on stderr: --worst K lists the K worst joints with the step where each was worst, and
 // what the worst joint's bodies touched on the steps it was over 0.1 m; --trace STEP prints, from that
 // step on, the worst joint of each step with its anchors, bodies and contacts. --steps N (default
-// 30000), --seed N, --arena N, --content DIR, --only unarmed|sword, and --vel N / --pos N to try other
-// solver iteration counts.
+// 30000), --seed N, --arena N, --content DIR, --only unarmed|sword, --weapon K (that weapon's figures
+// alone), and --vel N / --pos N to try other solver iteration counts.
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -57,6 +57,7 @@ struct RunConfig {
     long traceFrom = -1;
     int velocityIterations = 0, positionIterations = 0;  // 0: as the game has them
     bool unarmed = true, sword = true;
+    int weapon = 0;  // --weapon K: only that weapon's figures
 };
 
 bool parseNumber(std::string_view text, long min, long max, long& out) {
@@ -95,6 +96,8 @@ bool parseArgs(int argc, char** argv, RunConfig& c) {
             ok = parseNumber(value, 1, 100, v) && (c.velocityIterations = static_cast<int>(v), true);
         else if (opt == "--pos")
             ok = parseNumber(value, 1, 100, v) && (c.positionIterations = static_cast<int>(v), true);
+        else if (opt == "--weapon")
+            ok = parseNumber(value, 1, weapon_index::kCount, v) && (c.weapon = static_cast<int>(v), true);
         else if (opt == "--only")
             ok = (value == "unarmed" || value == "sword") &&
                  (c.unarmed = value == "unarmed", c.sword = !c.unarmed, true);
@@ -446,6 +449,10 @@ int main(int argc, char** argv) {
     RunConfig c;
     if (!parseArgs(argc, argv, c)) return 2;
     spdlog::set_level(spdlog::level::warn);
+    if (c.weapon) {
+        runDuel(c, c.weapon, false)->print(fmt::format("weapon_{}", c.weapon).c_str(), c.worst);
+        return 0;
+    }
     if (c.unarmed) {
         // No index means "no weapon": the first weapon the scene does not hold yet gives an unarmed duel.
         std::optional<Quality> q;
