@@ -9,8 +9,8 @@
 //
 // Diagnostics on stderr: --worst K lists the K worst joints with the step where each was worst, and
 // what the worst joint's bodies touched on the steps it was over 0.1 m, how the tilted steps split
-// between stunned and balancing trunks, and how much lying time long knock-downs hold; --trace STEP prints, from that
-// step on, the worst joint of each step with its anchors, bodies and contacts. --steps N (default
+// between stunned and balancing trunks, and how much lying time long knock-downs hold; --trace STEP prints,
+// from that step on, the worst joint of each step with its anchors, bodies and contacts. --steps N (default
 // 30000), --seed N, --arena N, --content DIR, --only unarmed|sword, --weapon K (that weapon's figures
 // alone), and --vel N / --pos N to try other solver iteration counts.
 #include <box2d/box2d.h>
@@ -298,7 +298,8 @@ struct Quality {
                     auto* e = t->get<Equilibre>();
                     bool stunned = e && e->stun >= 1;
                     std::set<std::string> kinds;
-                    if (auto* rb = t->get<Rigidbody2D>(); rb && rb->native()) touchedKinds(rb->native(), t, kinds);
+                    if (auto* rb = t->get<Rigidbody2D>(); rb && rb->native())
+                        touchedKinds(rb->native(), t, kinds);
                     ++tiltedWhy[std::string(stunned ? "stunned" : "balancing") +
                                 (kinds.count("opponent") ? ", trunk touching opponent" : "")];
                     ++tiltRun[s];
