@@ -8,10 +8,11 @@
 // then hang from pinned heads, which is not the rig at play.
 //
 // Diagnostics on stderr: --worst K lists the K worst joints with the step where each was worst, and
-// what the worst joint's bodies touched on the steps it was over 0.1 m; --trace STEP prints, from that
-// step on, the worst joint of each step with its anchors, bodies and contacts. --steps N (default
-// 30000), --seed N, --arena N, --content DIR, --only unarmed|sword, and --vel N / --pos N to try other
-// solver iteration counts.
+// what the worst joint's bodies touched on the steps it was over 0.1 m, how the tilted steps split
+// between stunned and balancing trunks, and how much lying time long knock-downs hold; --trace STEP prints,
+// from that step on, the worst joint of each step with its anchors, bodies and contacts. --steps N (default
+// 30000), --seed N, --arena N, --content DIR, --only unarmed|sword, --weapon K (that weapon's figures
+// alone), and --vel N / --pos N to try other solver iteration counts.
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -57,6 +58,7 @@ struct RunConfig {
     long traceFrom = -1;
     int velocityIterations = 0, positionIterations = 0;  // 0: as the game has them
     bool unarmed = true, sword = true;
+    int weapon = 0;  // --weapon K: only that weapon's figures
 };
 
 bool parseNumber(std::string_view text, long min, long max, long& out) {
@@ -95,6 +97,8 @@ bool parseArgs(int argc, char** argv, RunConfig& c) {
             ok = parseNumber(value, 1, 100, v) && (c.velocityIterations = static_cast<int>(v), true);
         else if (opt == "--pos")
             ok = parseNumber(value, 1, 100, v) && (c.positionIterations = static_cast<int>(v), true);
+        else if (opt == "--weapon")
+            ok = parseNumber(value, 1, weapon_index::kCount, v) && (c.weapon = static_cast<int>(v), true);
         else if (opt == "--only")
             ok = (value == "unarmed" || value == "sword") &&
                  (c.unarmed = value == "unarmed", c.sword = !c.unarmed, true);
@@ -232,7 +236,7 @@ void trace(b2World& w, long step) {
         b2Vec2 v = b->GetLinearVelocityFromWorldPoint(p);
         line +=
             fmt::format(" [{} anchor ({:.2f},{:.2f}) moving ({:.1f},{:.1f}) turning {:.0f} deg/s, touching:",
-                        o ? o->name : "?", p.x, p.y, v.x, v.y, b->GetAngularVelocity() * 57.2958f);
+                        o ? o->name.c_str() : "?", p.x, p.y, v.x, v.y, b->GetAngularVelocity() * 57.2958f);
         for (b2ContactEdge* e = b->GetContactList(); e; e = e->next)
             if (e->contact->IsTouching()) {
                 Collider2D* c =
@@ -266,6 +270,7 @@ struct Quality {
     float roundEndJointMax = 0;
     std::map<std::string, JointWorst> joints;
     std::map<std::string, long> apartWhileTouching;
+    std::map<std::string, long> tiltedWhy;  // tilted trunk-steps by the trunk's state
     std::set<const GameObject*> inGround;
 
     void sample(World& world, long step) {
@@ -290,6 +295,13 @@ struct Quality {
                 ++trunkSteps[s];
                 if (tiltDegrees(*t) > kTiltLimit) {
                     ++tiltedSteps[s];
+                    auto* e = t->get<Equilibre>();
+                    bool stunned = e && e->stun >= 1;
+                    std::set<std::string> kinds;
+                    if (auto* rb = t->get<Rigidbody2D>(); rb && rb->native())
+                        touchedKinds(rb->native(), t, kinds);
+                    ++tiltedWhy[std::string(stunned ? "stunned" : "balancing") +
+                                (kinds.count("opponent") ? ", trunk touching opponent" : "")];
                     ++tiltRun[s];
                 } else if (tiltRun[s] > 0) {
                     knockdowns.push_back(static_cast<double>(tiltRun[s]));
@@ -367,6 +379,17 @@ struct Quality {
                      pct(tiltedSteps[0], trunkSteps[0]), pct(tiltedSteps[1], trunkSteps[1]));
         std::fprintf(stderr, "  [%s] after round ends: %ld steps, joints apart up to %.3f m\n", run,
                      roundEndSteps, roundEndJointMax);
+        // Where the lying time goes: long knock-downs are fighters kept down, short ones are falls.
+        double all = 0, overOne = 0, overThree = 0;
+        for (double k : knockdowns) {
+            all += k;
+            if (k > 50) overOne += k;
+            if (k > 150) overThree += k;
+        }
+        std::fprintf(stderr, "  [%s] knock-down time in knock-downs over 1 s: %.0f %%, over 3 s: %.0f %%\n",
+                     run, 100 * overOne / std::max(1.0, all), 100 * overThree / std::max(1.0, all));
+        for (const auto& [why, n] : tiltedWhy)
+            std::fprintf(stderr, "  [%s] trunk tilted while %s: %ld steps\n", run, why.c_str(), n);
         for (const auto& [kinds, n] : apartWhileTouching)
             std::fprintf(stderr, "  [%s] worst joint over 0.1 m while touching %s: %ld steps\n", run,
                          kinds.c_str(), n);
@@ -446,6 +469,10 @@ int main(int argc, char** argv) {
     RunConfig c;
     if (!parseArgs(argc, argv, c)) return 2;
     spdlog::set_level(spdlog::level::warn);
+    if (c.weapon) {
+        runDuel(c, c.weapon, false)->print(fmt::format("weapon_{}", c.weapon).c_str(), c.worst);
+        return 0;
+    }
     if (c.unarmed) {
         // No index means "no weapon": the first weapon the scene does not hold yet gives an unarmed duel.
         std::optional<Quality> q;

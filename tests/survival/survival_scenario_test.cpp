@@ -80,8 +80,9 @@ int endStep(const SurvivalRun& r) {
 }
 
 TEST(SurvivalScenario, AWanderingPlayerIsOverrunTheSameWayEveryTime) {
-    const std::string script = wander(4000) + dumpEvery(100, 4000, 50, kWatch);
-    SurvivalRun r = survival(script, {"--steps", "4000"});
+    const int steps = 6000;
+    const std::string script = wander(steps) + dumpEvery(100, steps, 50, kWatch);
+    SurvivalRun r = survival(script, {"--steps", std::to_string(steps)});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r(100, "scene"), "duel");
     EXPECT_EQ(r(100, "#barre[2].Hp"), 1.0);
@@ -91,15 +92,16 @@ TEST(SurvivalScenario, AWanderingPlayerIsOverrunTheSameWayEveryTime) {
     EXPECT_TRUE(opponentsCame);
     const int end = endStep(r);
     ASSERT_GT(end, 0) << "the bar never emptied";
+    ASSERT_LT(end + 500, steps) << "the run ends too late to watch its end screen";
     EXPECT_EQ(r(end, "#barre[2].Hp"), 0.0);
     EXPECT_EQ(r(end, "Replay Survival.active"), true);
     EXPECT_EQ(r(end, "Text Score:TextLabel.text").get<std::string>().rfind("Score : ", 0), 0u);
     EXPECT_EQ(r(end + 500, "Replay Survival.active"), true) << "the end screen waits for the player";
     EXPECT_EQ(r(end + 500, "scene"), "duel");
 
-    SurvivalRun again = survival(script, {"--steps", "4000"});
+    SurvivalRun again = survival(script, {"--steps", std::to_string(steps)});
     EXPECT_EQ(again.out, r.out) << "same seed, same run";
-    SurvivalRun other = survival(script, {"--steps", "4000", "--seed", "2"});
+    SurvivalRun other = survival(script, {"--steps", std::to_string(steps), "--seed", "2"});
     EXPECT_NE(other.out, r.out);
 }
 

@@ -2,8 +2,10 @@
 // kinematic lift under a forearm, a bouncy cap under a foot, a swung weapon) can be left hanging
 // centimetres to decimetres off its joint after a step. Hinged and welded anchors are pulled back
 // together after the step, each body moving by its share of the inverse mass, but never into something
-// that does not move: what a resting body cannot take, the other body of the joint takes. A few passes
-// over the joints let chains settle too.
+// that does not move: what a resting body cannot take, the other body of the joint takes. Passes over
+// the joints let chains settle too: a light arm between a heavy trunk and a sword driven off the hand
+// needs a few dozen. A joint open past the slack is pulled in to a centimetre inside it, so the gaps
+// need not creep down to the slack pass after pass.
 #include <vector>
 
 #include "platform/physics/box2d_glue.h"
@@ -125,7 +127,8 @@ const JointLinks& PhysicsWorld::jointLinks() {
 }
 
 void PhysicsWorld::projectJoints() {
-    constexpr int kPasses = 16;
+    constexpr int kPasses = 64;
+    constexpr float kPullTo = kJointSlack - 0.01f;
     const JointLinks& joints = jointLinks();
     const std::vector<b2Body*>& bodies = joints.bodies;
     // Bodies do not move until the end, so the anchors stay where the step left them plus what their
@@ -156,7 +159,7 @@ void PhysicsWorld::projectJoints() {
             if (!std::isfinite(length)) continue;
             const float ia = l.ia, ib = l.ib;
             // Moving A by x along the gap, or B by -x, closes it by x.
-            b2Vec2 excess = ((length - kJointSlack) / length) * gap;
+            b2Vec2 excess = ((length - kPullTo) / length) * gap;
             b2Vec2 moveA = ia > 0 ? allowed(l.a, (ia / (ia + ib)) * excess) : b2Vec2_zero;
             b2Vec2 wantB = moveA - excess;
             b2Vec2 moveB = ib > 0 ? allowed(l.b, wantB) : b2Vec2_zero;

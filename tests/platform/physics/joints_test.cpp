@@ -1,5 +1,9 @@
 // Hinge limits, motor, angle and run-time anchor change; distance (rod and rope) and fixed joints;
 // enabling and disabling joints.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "physics_fixture.h"
 
 namespace rc::test {
@@ -201,6 +205,46 @@ TEST_F(PhysicsJoints, AJointPulledApartIsClosedAfterTheStepWithoutSinkingIntoThe
     step(1);
     EXPECT_LE(gap(), PhysicsWorld::kJointSlack + 0.005f);
     EXPECT_GE(trunk->transform().position().y - 0.25f, -0.01f) << "the trunk was pressed into the floor";
+}
+
+// A light chain off a heavy body (an arm and a sword off a trunk) knocked far off at its free end: the
+// correction has to travel along the whole chain, and does so within the step.
+TEST_F(PhysicsJoints, ALightChainKnockedOffAtItsEndIsClosedAfterTheStep) {
+    ground();
+    GameObject* trunk = box("Trunk", {0, 0.5f}, {0.5f, 1}, RigidbodyType2D::Dynamic);
+    trunk->get<Rigidbody2D>()->mass = 40;
+    trunk->get<Rigidbody2D>()->onFieldsChanged();
+    std::vector<std::pair<GameObject*, HingeJoint2D*>> chain;
+    GameObject* previous = trunk;
+    for (int i = 1; i <= 4; ++i) {
+        GameObject* link =
+            box("Link " + std::to_string(i), {0.5f * i, 0.9f}, {0.2f, 0.2f}, RigidbodyType2D::Dynamic, 0);
+        link->get<Rigidbody2D>()->mass = 2;
+        link->get<Rigidbody2D>()->onFieldsChanged();
+        auto* h = link->add<HingeJoint2D>();
+        h->connectedBody = previous->get<Rigidbody2D>();
+        h->autoConfigureConnectedAnchor = false;
+        h->anchor = {-0.25f, 0};
+        h->connectedAnchor = previous == trunk ? Vec2{0.25f, 0.4f} : Vec2{0.25f, 0};
+        h->onFieldsChanged();
+        chain.emplace_back(link, h);
+        previous = link;
+    }
+    auto gap = [&](size_t i) {
+        auto [link, h] = chain[i];
+        GameObject* other = i == 0 ? trunk : chain[i - 1].first;
+        Vec3 a = link->transform().transformPoint({h->anchor.x, h->anchor.y, 0});
+        Vec3 b = other->transform().transformPoint({h->connectedAnchor.x, h->connectedAnchor.y, 0});
+        return (a - b).xy().length();
+    };
+    step(20);
+    for (size_t i = 0; i < chain.size(); ++i) ASSERT_LT(gap(i), 0.01f) << "joint " << i;
+
+    GameObject* end = chain.back().first;
+    end->transform().setPosition(end->transform().position() + Vec3{1.2f, 0.4f, 0});
+    step(1);
+    for (size_t i = 0; i < chain.size(); ++i)
+        EXPECT_LE(gap(i), PhysicsWorld::kJointSlack + 0.005f) << "joint " << i;
 }
 
 }  // namespace
