@@ -13,14 +13,20 @@ constexpr float kHazardMargin[10] = {0, 0, 0.6f, 2.4f, 3.0f, 3.6f, 4.2f, 4.8f, 5
 constexpr float kHazardPush = 4;
 // How much the height above a hazard below counts against the sideways gap.
 constexpr float kDropCounts = 0.6f;
+// A round that drags on makes the computer bolder: after kBoldAfter seconds its margins shrink over
+// kBoldOver seconds, down to kBoldest of their size, so two careful fighters still settle the round.
+constexpr float kBoldAfter = 30;
+constexpr float kBoldOver = 90;
+constexpr float kBoldest = 0.5f;
 constexpr int kTimedStrikesFrom = 7;
 // A strike from further away mostly misses, and a missed dash carries the striker across the arena.
 constexpr float kStrikeReach = 4.5f;
 }  // namespace
 
-ChaseSteering::ChaseSteering(int level) {
+ChaseSteering::ChaseSteering(int level, float roundSeconds) {
     level = std::clamp(level, 1, 9);
-    hazardMargin_ = kHazardMargin[level];
+    float caution = std::clamp(1 - (roundSeconds - kBoldAfter) / kBoldOver, kBoldest, 1.0f);
+    hazardMargin_ = kHazardMargin[level] * caution;
     if (level >= kTimedStrikesFrom) strikeReach_ = kStrikeReach;
 }
 

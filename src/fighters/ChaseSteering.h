@@ -1,8 +1,9 @@
 #pragma once
 // How a computer fighter closes in on its opponent. Level 1 runs at the trunk in a straight line; the
 // higher the level, the wider it keeps every part of its body from the arena's deadly pieces, so it
-// stops following its opponent into a spiked gorge or onto wall spikes. From level 7 up it also times
-// its strikes: a let-go of the stick waits until the opponent is within reach.
+// stops following its opponent into a spiked gorge or onto wall spikes; a round that drags on makes it
+// bolder. From level 7 up it also times its strikes: a let-go of the stick waits until the opponent is
+// within reach.
 #include <vector>
 
 #include "platform/core/math.h"
@@ -21,7 +22,8 @@ class ChaseSteering {
         bool hasHazard = false;
     };
 
-    explicit ChaseSteering(int level);
+    // `roundSeconds`: game time since the round began.
+    explicit ChaseSteering(int level, float roundSeconds = 0);
 
     // Unit steering direction (or zero when already on the target).
     Vec2 direction(const Scene& s) const;

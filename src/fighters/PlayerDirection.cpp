@@ -64,6 +64,10 @@ void PlayerDirection::findBodyParts() {
     if (bodyParts_.empty()) bodyParts_.push_back(&gameObject());
 }
 
+ChaseSteering PlayerDirection::steering() const {
+    return ChaseSteering(Level, static_cast<float>(roundSteps_) * world().time().fixedDeltaTime);
+}
+
 // ---------------------------------------------------------------- per physics step
 
 const char* PlayerDirection::seekTarget() const {
@@ -105,18 +109,17 @@ void PlayerDirection::readDirection() {
             direction = (target->transform().position().xy() - transform().position().xy()).normalized();
         return;
     }
-    if (chase_) direction = ChaseSteering(Level).direction(*chase_);
+    if (chase_) direction = steering().direction(*chase_);
 }
 
 std::optional<ChaseSteering::Scene> PlayerDirection::chaseScene() const {
     const char* name = seekTarget();
     GameObject* target = name ? world().find(name) : nullptr;
     if (!target) return std::nullopt;
-    ChaseSteering steering(Level);
     ChaseSteering::Scene scene;
     scene.hand = transform().position().xy();
     scene.target = target->transform().position().xy();
-    if (steering.hazardMargin() > 0) {
+    if (steering().hazardMargin() > 0) {
         std::vector<Vec2> parts;
         for (const Handle<GameObject>& part : bodyParts_)
             if (part) parts.push_back(part->transform().position().xy());
@@ -200,16 +203,19 @@ void PlayerDirection::fixedUpdate() {
     stunBras /= 1.4f;
 
     chase_.reset();
-    if (AI && IsHuman) chase_ = chaseScene();
+    if (AI && IsHuman) {
+        roundSteps_ += 1;
+        chase_ = chaseScene();
+    }
     readDirection();
     // A timed strike lets go on the first step of its half second with the opponent in reach.
-    if (strikePending_ && chase_ && ChaseSteering(Level).strikeNow(*chase_)) {
+    if (strikePending_ && chase_ && steering().strikeNow(*chase_)) {
         strikePending_ = false;
         ability = 0;
     }
     direction = (direction + Vec2{Devx, Devy}).normalized() * ability;
     // Whatever the decision, the computer does not step onto a hazard.
-    if (chase_) direction = ChaseSteering(Level).guard(direction, *chase_);
+    if (chase_) direction = steering().guard(direction, *chase_);
     // Up only while the feet touched or left ground in the last 100 steps.
     if (direction.y > 0) direction.y *= DirectionHaut;
 
@@ -269,7 +275,7 @@ void PlayerDirection::lulHuman() {
     int r = rnd.range(0, 100);
     strikePending_ = false;
     if (chase && r <= R_Ability) {
-        if (ChaseSteering(Level).timesStrikes())
+        if (steering().timesStrikes())
             strikePending_ = true;
         else
             ability = 0;

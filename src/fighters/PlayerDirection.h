@@ -87,10 +87,12 @@ class PlayerDirection : public Behaviour {
     void lulSurvival();
     const char* seekTarget() const;
     void findBodyParts();
+    ChaseSteering steering() const;  // the computer's approach, this far into the round
     std::optional<ChaseSteering::Scene> chaseScene() const;
 
     std::optional<ChaseSteering::Scene> chase_;  // this step's view of the duel (computer fighters)
     std::vector<Handle<GameObject>> bodyParts_;  // what keeps clear of hazards (computer fighters)
+    int roundSteps_ = 0;                         // steps this computer fighter has fought
     bool strikePending_ = false;                 // a let-go waiting for the opponent to be in reach
 };
 

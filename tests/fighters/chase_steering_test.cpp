@@ -31,6 +31,20 @@ TEST(ChaseSteering, HigherLevelsKeepWiderOfHazards) {
     }
 }
 
+TEST(ChaseSteering, ARoundThatDragsOnMakesItBolder) {
+    const float full = ChaseSteering(9).hazardMargin();
+    EXPECT_EQ(ChaseSteering(9, 30).hazardMargin(), full);
+    float before = full;
+    for (float t : {40.0f, 55.0f, 70.0f}) {
+        SCOPED_TRACE(t);
+        float m = ChaseSteering(9, t).hazardMargin();
+        EXPECT_LT(m, before);
+        before = m;
+    }
+    EXPECT_FLOAT_EQ(ChaseSteering(9, 75).hazardMargin(), full / 2);
+    EXPECT_FLOAT_EQ(ChaseSteering(9, 600).hazardMargin(), full / 2);  // never careless
+}
+
 TEST(ChaseSteering, SpikesUnderTheTrunkLiftAHighLevelOutOfTheGorge) {
     ChaseSteering::Scene s = duel();
     s.hazard = {0.5f, -2};  // falling between the two trunks, spikes 1.5 m under ours
