@@ -55,8 +55,8 @@ void PlayerDirection::start() {
     }
 }
 
-// The fighter's parts are the colliders beside the steered point, on its layer (the weapon and the
-// shield hang there too, on the weapon layer).
+// The fighter's parts are the colliders beside the steered point on its layer (the weapon and the
+// shield hang there too, but on the weapon layer).
 void PlayerDirection::findBodyParts() {
     if (GameObject* root = gameObject().parent())
         for (GameObject* part : root->children())
@@ -125,8 +125,7 @@ std::optional<ChaseSteering::Scene> PlayerDirection::chaseScene() const {
             if (part) parts.push_back(part->transform().position().xy());
         auto hazards = liveColliderBounds<endgame>(world());
         if (ChaseSteering::nearestHazard(hazards, parts, scene.body, scene.hazard)) {
-            std::vector<Vec2> hand{scene.hand};
-            ChaseSteering::nearestHazard(hazards, hand, scene.hand, scene.handHazard);
+            ChaseSteering::nearestHazard(hazards, {scene.hand}, scene.hand, scene.handHazard);
             scene.hasHazard = true;
         }
     }
