@@ -11,6 +11,7 @@
 #include "game_state/scene_names.h"
 #include "match/endgame.h"
 #include "platform/core/world.h"
+#include "platform/physics/collider2d.h"
 
 namespace rc {
 
@@ -48,9 +49,23 @@ void PlayerDirection::start() {
         level = duel->levelOf(PlayerOneOrTwo);
     }
     if (AI) {
+        if (IsHuman) findBodyParts();
         setLevelWeights(level);
         invokeRepeating("lul", 0.5f, 0.5f);
     }
+}
+
+// The fighter's parts are the colliders beside the steered point on its layer (the weapon and the
+// shield hang there too, but on the weapon layer).
+void PlayerDirection::findBodyParts() {
+    if (GameObject* root = gameObject().parent())
+        for (GameObject* part : root->children())
+            if (part->layer() == gameObject().layer() && part->get<Collider2D>()) bodyParts_.push_back(part);
+    if (bodyParts_.empty()) bodyParts_.push_back(&gameObject());
+}
+
+ChaseSteering PlayerDirection::steering() const {
+    return ChaseSteering(Level, static_cast<float>(roundSteps_) * world().time().fixedDeltaTime);
 }
 
 // ---------------------------------------------------------------- per physics step
@@ -87,26 +102,34 @@ void PlayerDirection::readDirection() {
         return;
     }
     if (Charge >= 0) return;
-    const char* name = seekTarget();
-    GameObject* target = name ? world().find(name) : nullptr;
-    if (!target) return;
     if (!IsHuman) {
-        direction = (target->transform().position().xy() - transform().position().xy()).normalized();
+        const char* name = seekTarget();
+        GameObject* target = name ? world().find(name) : nullptr;
+        if (target)
+            direction = (target->transform().position().xy() - transform().position().xy()).normalized();
         return;
     }
-    ChaseSteering steering(Level);
+    if (chase_) direction = steering().direction(*chase_);
+}
+
+std::optional<ChaseSteering::Scene> PlayerDirection::chaseScene() const {
+    const char* name = seekTarget();
+    GameObject* target = name ? world().find(name) : nullptr;
+    if (!target) return std::nullopt;
     ChaseSteering::Scene scene;
     scene.hand = transform().position().xy();
     scene.target = target->transform().position().xy();
-    scene.trunk = RelativeCorpsPoint ? RelativeCorpsPoint->transform().position().xy() : scene.hand;
-    if (steering.hazardMargin() > 0) {
-        if (auto p = nearestCollider<endgame>(world(), scene.trunk)) {
-            scene.hazard = *p;
-            scene.handHazard = *nearestCollider<endgame>(world(), scene.hand);
+    if (steering().hazardMargin() > 0) {
+        std::vector<Vec2> parts;
+        for (const Handle<GameObject>& part : bodyParts_)
+            if (part) parts.push_back(part->transform().position().xy());
+        auto hazards = liveColliderBounds<endgame>(world());
+        if (ChaseSteering::nearestHazard(hazards, parts, scene.body, scene.hazard)) {
+            ChaseSteering::nearestHazard(hazards, {scene.hand}, scene.hand, scene.handHazard);
             scene.hasHazard = true;
         }
     }
-    direction = steering.direction(scene);
+    return scene;
 }
 
 void PlayerDirection::resetBar() {
@@ -178,8 +201,20 @@ void PlayerDirection::fixedUpdate() {
     Charge -= 1;
     stunBras /= 1.4f;
 
+    chase_.reset();
+    if (AI && IsHuman) {
+        roundSteps_ += 1;
+        chase_ = chaseScene();
+    }
     readDirection();
+    // A timed strike lets go on the first step of its half second with the opponent in reach.
+    if (strikePending_ && chase_ && steering().strikeNow(*chase_)) {
+        strikePending_ = false;
+        ability = 0;
+    }
     direction = (direction + Vec2{Devx, Devy}).normalized() * ability;
+    // Whatever the decision, the computer does not step onto a hazard.
+    if (chase_) direction = steering().guard(direction, *chase_);
     // Up only while the feet touched or left ground in the last 100 steps.
     if (direction.y > 0) direction.y *= DirectionHaut;
 
@@ -237,7 +272,13 @@ void PlayerDirection::lulHuman() {
         PauseCherche = 0;
     }
     int r = rnd.range(0, 100);
-    if (chase && r <= R_Ability) ability = 0;
+    strikePending_ = false;
+    if (chase && r <= R_Ability) {
+        if (steering().timesStrikes())
+            strikePending_ = true;
+        else
+            ability = 0;
+    }
 }
 
 void PlayerDirection::lulSurvival() {

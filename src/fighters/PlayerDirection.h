@@ -2,6 +2,10 @@
 // A fighter's steering: a direction from a stick or from the computer drags the steered point every
 // physics step; holding the stick up charges a power jump, holding it down raises the shield. The
 // same behaviour is the computer opponent, deciding every half second in `lul`.
+#include <optional>
+#include <vector>
+
+#include "fighters/ChaseSteering.h"
 #include "fighters/LeftJoystick.h"
 #include "fighters/RightJoystick.h"
 #include "game_state/GameManager.h"
@@ -71,6 +75,8 @@ class PlayerDirection : public Behaviour {
 
     // The computer's weights for a level (what creation stores before `lul` overrides them).
     void setLevelWeights(int level);
+    // A let-go decided by `lul` that waits for the opponent to come within reach (levels 7 to 9).
+    bool strikePending() const { return strikePending_; }
 
   private:
     void readDirection();
@@ -80,6 +86,14 @@ class PlayerDirection : public Behaviour {
     void lulHuman();
     void lulSurvival();
     const char* seekTarget() const;
+    void findBodyParts();
+    ChaseSteering steering() const;  // the computer's approach, this far into the round
+    std::optional<ChaseSteering::Scene> chaseScene() const;
+
+    std::optional<ChaseSteering::Scene> chase_;  // this step's view of the duel (computer fighters)
+    std::vector<Handle<GameObject>> bodyParts_;  // what keeps clear of hazards (computer fighters)
+    int roundSteps_ = 0;                         // steps this computer fighter has fought
+    bool strikePending_ = false;                 // a let-go waiting for the opponent to be in reach
 };
 
 }  // namespace rc

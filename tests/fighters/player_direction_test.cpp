@@ -319,9 +319,10 @@ TEST_F(PlayerDirectionTest, DecisionsAndReleasesFollowTheWeights) {
             ++count[ch];
             if (ch == Choice::Chase) {
                 ++chases;
-                if (pd->ability == 0) ++releases;
+                if (pd->ability == 0 || pd->strikePending()) ++releases;  // level 9 times its let-go
             } else {
                 ASSERT_EQ(pd->ability, 1);  // only a chase lets go of the stick
+                ASSERT_FALSE(pd->strikePending());
             }
         }
         for (int k = 0; k < 5; ++k) {
@@ -363,6 +364,46 @@ TEST_F(PlayerDirectionTest, TheComputerSeeksHoldsAndLetsGo) {
     EXPECT_EQ(pd->direction, Vec2{});
     steps(1);
     EXPECT_NEAR(pd->direction.x, 1, 1e-3f);
+}
+
+TEST_F(PlayerDirectionTest, ATimedStrikeLetsGoOnceTheOpponentIsInReach) {
+    record([](GameManager& g) {
+        g.OnePlayer = true;
+        g.AiLevel = 9;
+    });
+    GameObject* target = nullptr;
+    build([&] {
+        target = make("Corps");
+        target->transform().setPosition({-10, 0, 0});
+    });
+    fighter(true);
+    steps(1);
+    auto decideUntil = [&](bool pending) {
+        for (int i = 0; i < 200 && pd->strikePending() != pending; ++i) {
+            pd->lul();
+            pd->Devx = pd->Devy = 0;  // a chase, whatever the roll: the test is about the let-go
+            pd->PauseCherche = 1;
+        }
+        ASSERT_EQ(pd->strikePending(), pending);
+    };
+    decideUntil(true);
+    steps(3);  // out of reach: it keeps chasing
+    EXPECT_NEAR(pd->direction.x, -1, 1e-3f);
+    EXPECT_TRUE(pd->strikePending());
+    target->transform().setPosition({-3, 0, 0});
+    steps(1);
+    EXPECT_EQ(pd->direction, Vec2{});  // let go
+    EXPECT_FALSE(pd->strikePending());
+    steps(1);
+    EXPECT_NEAR(pd->direction.x, -1, 1e-3f);
+
+    // A let-go still waiting when the next decision comes is dropped.
+    target->transform().setPosition({-10, 0, 0});
+    decideUntil(true);
+    decideUntil(false);
+    target->transform().setPosition({-3, 0, 0});
+    steps(1);
+    EXPECT_NEAR(pd->direction.x, -1, 1e-3f);
 }
 
 TEST_F(PlayerDirectionTest, ComputerAgainstComputerDrivesBothAndTheLeftHuntsTheRight) {
