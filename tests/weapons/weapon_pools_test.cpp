@@ -42,8 +42,10 @@ TEST_P(WeaponPools, EachSidesPoolHoldsItsOwnObjects) {
 INSTANTIATE_TEST_SUITE_P(Weapons, WeaponPools,
                          ::testing::Values(PooledWeapon{7, "FlecheBLeu", "FlecheRouge"},
                                            PooledWeapon{15, "BombBleu", "BombRouge"},
+                                           PooledWeapon{16, "PortalBleu", "PortalRouge"},
                                            PooledWeapon{25, "LightSaberBleu", "LightSaberRouge"},
-                                           PooledWeapon{27, "PiocheBleu", "PiocheRouge"}),
+                                           PooledWeapon{27, "PiocheBleu", "PiocheRouge"},
+                                           PooledWeapon{30, "EncreBleu", "EncreRouge"}),
                          [](const auto& info) { return std::to_string(info.param.index); });
 
 }  // namespace
