@@ -101,6 +101,9 @@ TEST(WindowPlay, InOnePlayerModeWASDAndTheArrowsSteerTheOnlyPad) {
     WindowPlayer p;
     ASSERT_EQ(startSession(p.s), std::nullopt);
     p.opts.maxFrames = 60 * 60;
+    // At most one 60 Hz frame of game time per frame: on a loaded machine slow frames would otherwise
+    // play the duel on to its round end while the keys are still being tried.
+    p.opts.maxFrameSeconds = 1.0f / 60;
 
     struct Case {
         SDL_Scancode key;
