@@ -38,8 +38,7 @@ def map4():
         lift = obj(a.uniq('Monte-Scie'), (x, -1.75))
         lift['components'] = []
         mover(a, lift, (0, 4.5), 20, (0, -1.125), 80, pause)
-        lift['children'] = [{'template': 'PropSaw', 'name': 'Scie Sol', 'position': [0, 0], 'scale': [1.5, 1.5, 1],
-                             'overrides': {'': {'components': {'roundGo': {'turnSpeed': 10}}}}}]
+        lift['children'] = [carried_saw('Scie Sol', (0, 0), 1.5, 10)]
         a.add(lift)
     # hanging saws under the beam, on arms
     arm = Sprite().rect(-0.15, 0, 0.15, 4.2, '#6f737c', outline=(0.05, OUTLINE))

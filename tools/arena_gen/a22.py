@@ -29,8 +29,7 @@ def map22():
                                                                  .rect(-1.1, 0.9, 1.1, 1.1, '#3ab04a').circle((-0.7, 0.3), 0.3, '#2a2a2a').circle((0.7, 0.3), 0.3, '#2a2a2a')
                                                                  .circle((0.5, 0.75), 0.1, '#ff4a4a')), 'Arena', 8)])
     mover(a, mow, (1.6, 0), 125, (-1.6, 0), 125, 60)
-    mow['children'] = [{'template': 'PropSaw', 'name': 'Lame', 'position': [0, 0.1], 'scale': [0.7, 0.7, 1],
-                        'overrides': {'': {'components': {'roundGo': {'turnSpeed': 14}}}}}]
+    mow['children'] = [carried_saw('Lame', (0, 0.1), 0.7, 14)]
     a.add(mow)
     # a golf cart parked as a perch, and trees
     cart = Sprite().rect(-2.2, 0.6, 2.2, 1.7, '#f4f4f0', outline=(0.06, OUTLINE)).rect(-2.0, 1.7, -1.8, 3.6, '#6a6a6a').rect(1.8, 1.7, 2.0, 3.6, '#6a6a6a')
