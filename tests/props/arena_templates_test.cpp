@@ -104,8 +104,8 @@ TEST_P(ArenaTemplateTest, WhatAMoverCarriesTravelsWithIt) {
         Vec2 carried = p.carrier->transform().position().xy() - p.carrierStart;
         Vec2 moved = p.collider->bounds().center() - p.start;
         EXPECT_LT(Vec2::distance(moved, carried), 1e-3f)
-            << name << ": '" << p.collider->gameObject().path() << "' moved by (" << moved.x << ", " << moved.y
-            << ") while its carrier moved by (" << carried.x << ", " << carried.y << ")";
+            << name << ": '" << p.collider->gameObject().path() << "' moved by (" << moved.x << ", "
+            << moved.y << ") while its carrier moved by (" << carried.x << ", " << carried.y << ")";
     }
 }
 
