@@ -1,12 +1,13 @@
 // The shipped arena templates Map1 ... Map31, each built alone in a small world: fighters must land on
-// ground and not inside anything, every decisive hazard must be able to switch itself off, and nothing
-// may end a round while the fighters wait at their starts.
+// ground and not inside anything, every decisive hazard must be able to switch itself off, nothing
+// may end a round while the fighters wait at their starts, and what a mover carries goes with it.
 #include <string>
 #include <vector>
 
 #include "match/endgame.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics_world.h"
+#include "props/MovibleObject.h"
 #include "props/props_fixture.h"
 
 namespace rc::test {
@@ -80,6 +81,32 @@ TEST_P(ArenaTemplateTest, NothingEndsTheRoundWhileTheFightersWaitAtTheirStarts) 
     steps(150);  // the start delay and then some; spinning pieces are still until step 150
     for (endgame* e : world->findAll<endgame>(false))
         EXPECT_FALSE(e->STOP) << name << ": '" << e->gameObject().path() << "' ended the round at the start";
+}
+
+TEST_P(ArenaTemplateTest, WhatAMoverCarriesTravelsWithIt) {
+    // A carried piece with a body of its own would stay where it started while its carrier drives off.
+    struct Piece {
+        Collider2D* collider;
+        MovibleObject* carrier;
+        Vec2 start, carrierStart;
+    };
+    std::vector<Piece> pieces;
+    for (MovibleObject* m : world->findAll<MovibleObject>(false)) m->timePauseActual = 1;  // set off now
+    for (Collider2D* c : world->findAll<Collider2D>(false)) {
+        for (GameObject* o = &c->gameObject(); o; o = o->parent())
+            if (auto* m = o->get<MovibleObject>()) {
+                pieces.push_back({c, m, c->bounds().center(), m->transform().position().xy()});
+                break;
+            }
+    }
+    steps(20);  // spinning pieces are still until step 150
+    for (const Piece& p : pieces) {
+        Vec2 carried = p.carrier->transform().position().xy() - p.carrierStart;
+        Vec2 moved = p.collider->bounds().center() - p.start;
+        EXPECT_LT(Vec2::distance(moved, carried), 1e-3f)
+            << name << ": '" << p.collider->gameObject().path() << "' moved by (" << moved.x << ", "
+            << moved.y << ") while its carrier moved by (" << carried.x << ", " << carried.y << ")";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, ArenaTemplateTest, ::testing::Range(1, 32),

@@ -38,8 +38,7 @@ def map4():
         lift = obj(a.uniq('Monte-Scie'), (x, -1.75))
         lift['components'] = []
         mover(a, lift, (0, 4.5), 20, (0, -1.125), 80, pause)
-        lift['children'] = [{'template': 'PropSaw', 'name': 'Scie Sol', 'position': [0, 0], 'scale': [1.5, 1.5, 1],
-                             'overrides': {'': {'components': {'roundGo': {'turnSpeed': 10}}}}}]
+        lift['children'] = [carried_saw('Scie Sol', (0, 0), 1.5, 10)]
         a.add(lift)
     # hanging saws under the beam, on arms
     arm = Sprite().rect(-0.15, 0, 0.15, 4.2, '#6f737c', outline=(0.05, OUTLINE))
@@ -57,6 +56,13 @@ def map4():
         a.scenery('logs', logs, 4, 'Arena')
     for x, y in ((-1.1, 0.6), (1.1, 0.6), (-13.5, 0.6), (-13.5, 1.8), (13.5, 0.6), (13.5, 1.8)):
         crate(a, (x, y))
+    # A log rolls in from each end after a minute of stand-off on the open floor: whoever it touches is taken.
+    lg = Sprite().circle((0, 0), 1.15, '#8a5a32', outline=(0.07, OUTLINE))
+    for rad, c in ((0.95, '#d8a86a'), (0.72, '#c8945a'), (0.5, '#d8a86a'), (0.28, '#c8945a')):
+        lg.circle((0, 0), rad, c)
+    lg.stroke([(0.1, 0.05), (0.85, 0.3)], 0.05, '#7a4a28')
+    sweeper(a, 'Rondin Roulant', 1.4, lg, comp('CircleCollider2D', radius=1.15), pause=3000, cross=320, spin=7, order=4,
+            key='rolling_log')
     return a
 
 if __name__ == '__main__':

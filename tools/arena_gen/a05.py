@@ -73,6 +73,15 @@ def map5():
                                                         comp('BoxCollider2D', size=[2.6, 2.2], offset=[0, 1.1]), comp('endgame')], layer=10))
         x0, x1 = sorted((sx * 14.6, sx * 16.45))
         spikes(a, 'Pieux', x0, x1, 0, 0.9, n=3, metal=('#b88a52', '#6b4a2a'), sprite_key='stakes')
+    # A runaway cart wheel rolls in from each end after a minute of stand-off in the courtyard: whoever it
+    # touches is taken.
+    wh = Sprite().circle((0, 0), 1.2, '#5a3a22', outline=(0.07, OUTLINE)).circle((0, 0), 1.0, '#00000000', outline=(0.12, '#8a5a32'))
+    for k in range(8):
+        ang = math.pi * k / 4
+        wh.stroke([(0, 0), (0.95 * math.cos(ang), 0.95 * math.sin(ang))], 0.13, '#8a5a32')
+    wh.circle((0, 0), 0.25, '#6f737c', outline=(0.05, OUTLINE))
+    sweeper(a, 'Roue de Charrette', 1.4, wh, comp('CircleCollider2D', radius=1.2), pause=3000, cross=320, spin=7, order=4,
+            key='cart_wheel')
     return a
 
 if __name__ == '__main__':

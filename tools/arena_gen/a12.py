@@ -49,6 +49,15 @@ def map12():
     for _ in range(40):
         emb.circle((rnd.uniform(-24, 24), rnd.uniform(0, 18)), rnd.uniform(0.04, 0.12), alpha('#ffb04a', rnd.uniform(0.5, 1)))
     a.scenery('embers', emb, 8, 'Arena')
+    # A cloud of burning ash drifts low over the caldera from both ends after a minute of stand-off:
+    # whoever it touches is taken.
+    ash = Sprite()
+    for dx, dy, rad in ((-0.9, -0.2, 0.8), (0.0, 0.2, 1.0), (0.9, -0.1, 0.8), (-0.4, -0.6, 0.7), (0.5, -0.6, 0.7)):
+        ash.circle((dx, dy), rad, '#4a3a44', outline=(0.05, OUTLINE))
+    for dx, dy in ((-0.8, -0.3), (0.3, 0.4), (0.9, -0.4), (-0.2, -0.7), (0.1, -0.1)):
+        ash.circle((dx, dy), 0.09, '#ffb02e')
+    sweeper(a, 'Nuee de Cendres', 2.2, ash, comp('BoxCollider2D', size=[3.0, 2.4]), pause=3000, cross=320, order=4,
+            key='ash_cloud')
     return a
 
 if __name__ == '__main__':

@@ -74,6 +74,16 @@ def map13():
     a.scenery('pipes', pipes, 2, 'Arena')
     for x, y in ((-11.5, 0.6), (11.5, 0.6), (11.5, 1.8)):
         crate(a, (x, y))
+    # A drum of toxic waste rolls in from each end after a minute of stand-off on the open floor:
+    # whoever it touches is taken.
+    dr = Sprite().circle((0, 0), 1.15, grad=((0.4, 0.9), (-0.4, -0.9), '#f0d03a', '#a8881a'), outline=(0.07, OUTLINE))
+    dr.circle((0, 0), 0.85, '#2a2a2a').circle((0, 0), 0.72, '#e8c82a')
+    for k in range(3):
+        ang = math.pi / 2 + 2 * math.pi * k / 3
+        dr.poly([(0, 0)] + arc_pts(0, 0, 0.62, ang - 0.5, ang + 0.5, 6)[0:7], '#2a2a2a')
+    dr.circle((0, 0), 0.16, '#e8c82a').circle((0, 0), 0.1, '#2a2a2a')
+    sweeper(a, 'Fut Toxique', 1.4, dr, comp('CircleCollider2D', radius=1.15), pause=3000, cross=320, spin=7, order=4,
+            key='toxic_drum')
     return a
 
 if __name__ == '__main__':

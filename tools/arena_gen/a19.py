@@ -67,6 +67,16 @@ def map19():
     for sx in (-1, 1):
         x0, x1 = sorted((sx * 21.0, sx * 24.2))
         spikes(a, 'Bambous', x0, x1, 0, 1.4, n=4, metal=('#d8e0a0', '#7a9a4a'), base='#5a3a2a', sprite_key='bamboo_stakes')
+    # Sky lanterns drift in low from both ends after a minute of stand-off in the garden: whoever one
+    # touches is taken.
+    ln = Sprite().circle((0, 0.1), 1.3, alpha('#ffd080', 0.18))
+    ln.poly([(-0.6, -0.8), (0.6, -0.8), (0.8, 0.7), (0.55, 1.0), (-0.55, 1.0), (-0.8, 0.7)],
+            grad=((0, 1.0), (0, -0.8), '#f8c060', '#e86a2a'), outline=(0.06, OUTLINE))
+    for x in (-0.3, 0.3):
+        ln.stroke([(x * 1.4, -0.75), (x * 1.8, 0.95)], 0.05, alpha('#a83a1a', 0.6))
+    ln.rect(-0.45, -0.95, 0.45, -0.8, '#5a3a2a').circle((0, -1.1), 0.14, '#fff0a0')
+    sweeper(a, 'Lanterne Celeste', 1.7, ln, comp('BoxCollider2D', size=[1.7, 2.2], offset=[0, 0.05]), pause=3000,
+            cross=320, order=4, key='sky_lantern')
     return a
 
 if __name__ == '__main__':

@@ -29,8 +29,7 @@ def map22():
                                                                  .rect(-1.1, 0.9, 1.1, 1.1, '#3ab04a').circle((-0.7, 0.3), 0.3, '#2a2a2a').circle((0.7, 0.3), 0.3, '#2a2a2a')
                                                                  .circle((0.5, 0.75), 0.1, '#ff4a4a')), 'Arena', 8)])
     mover(a, mow, (1.6, 0), 125, (-1.6, 0), 125, 60)
-    mow['children'] = [{'template': 'PropSaw', 'name': 'Lame', 'position': [0, 0.1], 'scale': [0.7, 0.7, 1],
-                        'overrides': {'': {'components': {'roundGo': {'turnSpeed': 14}}}}}]
+    mow['children'] = [carried_saw('Lame', (0, 0.1), 0.7, 14)]
     a.add(mow)
     # a golf cart parked as a perch, and trees
     cart = Sprite().rect(-2.2, 0.6, 2.2, 1.7, '#f4f4f0', outline=(0.06, OUTLINE)).rect(-2.0, 1.7, -1.8, 3.6, '#6a6a6a').rect(1.8, 1.7, 2.0, 3.6, '#6a6a6a')
@@ -41,6 +40,21 @@ def map22():
     tree_round(t, 9.8, 0, 6.5, '#3a9a3a')
     tree_round(t, -24, 0.4, 7.5, '#3a8a3a')
     a.scenery('trees', t, 2, 'Arena')
+    # Wild geese fly low over the course from both ends after a minute of stand-off in the open fairway:
+    # whoever one touches is taken.
+    gs = Sprite()
+    gs.poly([(-0.2, 0.15), (0.6, 0.2), (0.2, 0.75), (-0.15, 1.3), (-0.45, 1.1), (-0.75, 1.2), (-0.8, 0.8)], '#6a5a4a',
+            outline=(0.05, OUTLINE))  # far wing
+    gs.poly([(-1.25, 0.1), (-1.6, 0.35), (-1.55, -0.1)], '#2a2a2a', outline=(0.05, OUTLINE))  # tail
+    body = [(1.3 * x, 0.5 * y) for x, y in circle_pts(0, 0, 1, 18)]
+    gs.poly(body, grad=((0, 0.5), (0, -0.5), '#8a7a66', '#d8d0c0'), outline=(0.06, OUTLINE))
+    gs.stroke([(0.95, 0.15), (1.3, 0.65), (1.45, 0.95)], 0.26, '#1a1a1a', roundcap=True)  # neck
+    gs.circle((1.55, 1.0), 0.24, '#1a1a1a').poly([(1.42, 0.9), (1.6, 0.84), (1.58, 1.02)], '#f4f4f0')  # head, chin strap
+    gs.poly([(1.74, 1.06), (2.05, 0.98), (1.74, 0.92)], '#2a2a2a').circle((1.6, 1.08), 0.05, '#ffffff')  # bill, eye
+    gs.poly([(-0.5, 0.1), (0.5, 0.15), (0.1, 0.8), (-0.2, 1.55), (-0.5, 1.3), (-0.85, 1.45), (-1.0, 0.85)], '#7a6a58',
+            outline=(0.05, OUTLINE))  # near wing
+    sweeper(a, 'Oie Sauvage', 1.8, gs, comp('BoxCollider2D', size=[3.2, 1.6], offset=[0.1, 0.3]), pause=3000, cross=320,
+            order=4, key='goose')
     return a
 
 if __name__ == '__main__':

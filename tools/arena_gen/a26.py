@@ -46,7 +46,7 @@ def map26():
         reel['children'] = [obj('Pale %d' % (k + 1), (0, 0), [sprite_comp(bname, 'Arena', 7),
                                                            comp('PolygonCollider2D', points=pts([(-0.4, 1.3), (0.4, 1.3), (0.4, 2.15), (-0.4, 2.15)])),
                                                            comp('endgame')], rot=k * 72, layer=10) for k in range(5)]
-        spinner(a, reel, -5 * sx, deadly=False)
+        spinner(a, reel, -5 * sx, deadly=False, carried=True)
         machine['children'].append(reel)
         a.add(machine)
     # hay bales and chickens

@@ -53,8 +53,7 @@ def map28():
     for sx in (-1, 1):
         sweeper = obj(a.uniq('Balayeuse'), (sx * 12.8, 3.0), [sprite_comp(a.sprite('sweeper', Sprite().rect(-0.5, 0.2, 0.5, 0.7, '#e8c23a', outline=(0.05, OUTLINE))), 'Arena', 7)])
         mover(a, sweeper, (-sx * 5, 0), 128, (sx * 5, 0), 128, 750)
-        sweeper['children'] = [{'template': 'PropSaw', 'name': 'Scie Balayeuse', 'position': [0, 0], 'scale': [0.9, 0.9, 1],
-                                'overrides': {'': {'components': {'roundGo': {'turnSpeed': 12 * sx}}}}}]
+        sweeper['children'] = [carried_saw('Scie Balayeuse', (0, 0), 0.9, 12 * sx)]
         a.add(sweeper)
     # saws along the walls, higher up, and a ring of them at the top
     for x, y, s in ((-13.4, 16, 1.3), (13.4, 28, 1.3), (-13.4, 40, 1.3), (13.4, 46, 1.3)):

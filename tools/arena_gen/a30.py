@@ -84,6 +84,14 @@ def map30():
     for x, y in ((-0.5, 0.5), (0.4, 0.8), (-0.2, 1.4), (0.6, 1.9), (-0.6, 2.2)):
         js.circle((x, y), 0.35, '#c88a4a', outline=(0.03, '#6a4a2a'))
     a.solid('Bocal', [(-1.3, 0), (1.3, 0), (1.3, 3.3), (-1.3, 3.3)], js, layer=16, order=6, pos=(11.2, 0))
+    # An orange rolls off each end of the counter after a minute of stand-off: whoever it touches is taken.
+    og = Sprite().circle((0, 0), 1.15, grad=((0.4, 0.8), (-0.4, -0.8), '#ffb03a', '#e0701a'), outline=(0.07, OUTLINE))
+    for dx, dy in ((-0.5, 0.3), (0.2, 0.6), (0.5, -0.2), (-0.2, -0.5), (0.0, 0.05), (-0.7, -0.2)):
+        og.circle((dx, dy), 0.06, '#d0601a')
+    og.circle((-0.35, 0.45), 0.25, alpha('#ffffff', 0.35))
+    og.poly([(0.05, 1.1), (0.6, 1.45), (0.9, 1.3), (0.35, 1.05)], '#4a9a3a', outline=(0.04, OUTLINE))
+    sweeper(a, 'Orange Roulante', 1.4, og, comp('CircleCollider2D', radius=1.15), pause=3000, cross=320, spin=7,
+            order=4, key='rolling_orange')
     return a
 
 if __name__ == '__main__':

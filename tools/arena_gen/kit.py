@@ -112,6 +112,13 @@ def saw(a, pos, size=1.0, speed=9, name='Saw'):
     ov = {'': {'components': {'roundGo': {'turnSpeed': speed}}}}
     return prop(a, 'PropSaw', name, pos, scale=(size, size, 1), overrides=ov)
 
+def carried_saw(name, pos, size=1.0, speed=9):
+    """A saw for a mover to carry: its collider rides the carrier's body and only the picture turns (a
+    PropSaw has a body of its own, which would stay where it started)."""
+    blade = obj('Tournant', (0, 0), [sprite_comp('props/saw', 'Arena', 6), comp('roundGo', turnSpeed=speed)],
+                scale=(size, size, 1))
+    return obj(name, pos, [comp('CircleCollider2D', radius=r(0.92 * size)), comp('endgame')], [blade], layer=10)
+
 def trap(a, pos, name='Trap'):
     return prop(a, 'PropTrap', name, pos)
 
@@ -131,9 +138,12 @@ def mover(a, obj_dict, m1, t1, m2, t2, pause):
                                        Moove2=[r(m2[0]), r(m2[1])], time2Max=t2, timePauseMax=pause))
     return obj_dict
 
-def spinner(a, obj_dict, speed, deadly=True):
-    """A piece that waits 150 steps and then turns by `speed` degrees a step (roundGo)."""
-    obj_dict['components'].insert(1, comp('Rigidbody2D', bodyType='Kinematic'))
+def spinner(a, obj_dict, speed, deadly=True, carried=False):
+    """A piece that waits 150 steps and then turns by `speed` degrees a step (roundGo). A piece a mover
+    carries (`carried`) takes no body of its own: its colliders ride the carrier's, since a body of its
+    own would stay where it started while the carrier drives off."""
+    if not carried:
+        obj_dict['components'].insert(1, comp('Rigidbody2D', bodyType='Kinematic'))
     obj_dict['components'].append(comp('roundGo', turnSpeed=speed))
     if deadly: obj_dict['components'].append(comp('endgame'))
     return obj_dict
@@ -260,7 +270,7 @@ def sweeper(a, name, y, spr, collider, pause=2500, cross=300, span=(-40, 40), sp
     """Two deadly pieces that wait out of sight beyond the end walls, one at each end, cross to the middle
     and go back, then wait again: a long stand-off in the open still ends, and neither side is met
     first. `cross` is the steps a piece would take for the whole span; `collider` is a trigger component
-    (its isTrigger is set here); with `spin` the child pieces turn (roundGo), mirrored, while they travel."""
+    (its isTrigger is set here); with `spin` their pictures turn (roundGo), mirrored, while they travel."""
     v = (span[1] - span[0]) / (cross * STEP)
     collider = dict(collider, isTrigger=True)
     sprite = sprite_comp(a.sprite(key or name.lower().replace(' ', '_'), spr), 'Arena', order)
@@ -276,11 +286,11 @@ def sweeper(a, name, y, spr, collider, pause=2500, cross=300, span=(-40, 40), sp
                 shape['points'] = [[-x, y] for x, y in reversed(shape['points'])]
             if 'offset' in shape:
                 shape['offset'] = [-shape['offset'][0], shape['offset'][1]]
-        if spin is not None:
-            comps += [comp('Rigidbody2D', bodyType='Kinematic'), shape, comp('roundGo', turnSpeed=side * spin)]
+        piece = obj(name, (side * sprite_pos[0], sprite_pos[1]), [shape, comp('endgame')], layer=10)
+        if spin is not None:  # only the picture turns: the collider rides the carrier's body
+            piece['children'] = [obj('Tournant', (0, 0), comps + [comp('roundGo', turnSpeed=side * spin)])]
         else:
-            comps.append(shape)
-        comps.append(comp('endgame'))
-        carrier['children'] = [obj(name, (side * sprite_pos[0], sprite_pos[1]), comps, layer=10)]
+            piece['components'] = comps + piece['components']
+        carrier['children'] = [piece]
         a.add(carrier)
     return a
