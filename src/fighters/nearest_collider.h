@@ -14,10 +14,12 @@ template <class T>
 std::optional<Vec2> nearestCollider(const World& world, Vec2 from) {
     std::optional<Vec2> nearest;
     float best = INFINITY;
+    bool synced = false;  // one sync serves the whole look-up: nothing moves during it
     for (T* t : world.template findAll<T>(false)) {
         auto* collider = t->gameObject().template get<Collider2D>();
         if (!collider || !collider->enabled()) continue;
-        Vec2 p = ChaseSteering::nearestPoint(collider->bounds(), from);
+        Vec2 p = ChaseSteering::nearestPoint(synced ? collider->syncedBounds() : collider->bounds(), from);
+        synced = true;
         float d = (p - from).sqrLength();
         if (d < best) {
             best = d;

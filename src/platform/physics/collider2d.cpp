@@ -316,6 +316,10 @@ void Collider2D::syncNow() {
 
 Bounds2D Collider2D::bounds() {
     syncNow();
+    return syncedBounds();
+}
+
+Bounds2D Collider2D::syncedBounds() const {
     if (fixtures_.empty()) {
         Vec2 p = transform().position().xy();
         return {p, p};

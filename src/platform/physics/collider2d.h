@@ -51,6 +51,9 @@ class Collider2D : public Component {
     Rigidbody2D* attachedRigidbody() const { return rb_; }
     // World-space box around the shapes as they are now.
     Bounds2D bounds();
+    // The same box without bringing the simulation up to date first: for a run of look-ups that
+    // follows a bounds() call with nothing moved in between.
+    Bounds2D syncedBounds() const;
     bool overlapPoint(Vec2 worldPoint);
     // Closest points to another collider: where a trigger touched, as sensors report no points.
     ColliderDistance2D distance(Collider2D& other);
