@@ -18,8 +18,7 @@ std::optional<Vec2> nearestCollider(const World& world, Vec2 from) {
     for (T* t : world.template findAll<T>(false)) {
         auto* collider = t->gameObject().template get<Collider2D>();
         if (!collider || !collider->enabled()) continue;
-        Vec2 p = ChaseSteering::nearestPoint(synced ? collider->syncedBounds() : collider->bounds(), from);
-        synced = true;
+        Vec2 p = ChaseSteering::nearestPoint(collider->bounds(synced), from);
         float d = (p - from).sqrLength();
         if (d < best) {
             best = d;
