@@ -11,9 +11,10 @@ namespace rc {
 template <class T>
 std::vector<Bounds2D> liveColliderBounds(const World& world) {
     std::vector<Bounds2D> out;
+    bool synced = false;  // one sync serves the whole look-up: nothing moves during it
     for (T* t : world.template findAll<T>(false)) {
         auto* collider = t->gameObject().template get<Collider2D>();
-        if (collider && collider->enabled()) out.push_back(collider->bounds());
+        if (collider && collider->enabled()) out.push_back(collider->bounds(synced));
     }
     return out;
 }

@@ -316,6 +316,18 @@ void Collider2D::syncNow() {
 
 Bounds2D Collider2D::bounds() {
     syncNow();
+    return boundsAsSimulated();
+}
+
+Bounds2D Collider2D::bounds(bool& synced) {
+    if (!synced && phys_) {
+        syncNow();
+        synced = true;
+    }
+    return boundsAsSimulated();
+}
+
+Bounds2D Collider2D::boundsAsSimulated() const {
     if (fixtures_.empty()) {
         Vec2 p = transform().position().xy();
         return {p, p};

@@ -51,6 +51,9 @@ class Collider2D : public Component {
     Rigidbody2D* attachedRigidbody() const { return rb_; }
     // World-space box around the shapes as they are now.
     Bounds2D bounds();
+    // The same, for a run of look-ups with nothing moved in between: only the first one that can
+    // brings the simulation up to date, and sets `synced`.
+    Bounds2D bounds(bool& synced);
     bool overlapPoint(Vec2 worldPoint);
     // Closest points to another collider: where a trigger touched, as sensors report no points.
     ColliderDistance2D distance(Collider2D& other);
@@ -86,6 +89,7 @@ class Collider2D : public Component {
     Rigidbody2D* findBody() const;
     void buildFixtures();
     void syncNow();
+    Bounds2D boundsAsSimulated() const;
 
     PhysicsWorld* phys_ = nullptr;
     Rigidbody2D* rb_ = nullptr;

@@ -31,6 +31,28 @@ TEST_F(PhysicsColliders, JoinsTheNearestBodyUpTheTreeOrStaysStatic) {
     EXPECT_NEAR(wall->get<Collider2D>()->bounds().center().x, 6.0f, 1e-5f);
 }
 
+// A run of look-ups syncs the simulation once, at the first collider that is in it; that one sync
+// brings every collider up to date with the moves game code made.
+TEST_F(PhysicsColliders, ARunOfBoundsLookUpsSeesEveryMoveFromOneSync) {
+    GameObject* off = object("Off", {0, 0});
+    off->setActive(false);
+    auto* outside = boxCollider(off, {1, 1});
+    GameObject* a = box("A", {0, 0}, {1, 1});
+    GameObject* b = box("B", {5, 0}, {1, 1}, RigidbodyType2D::Kinematic);
+    step();
+    a->transform().setPosition({2, 0, 0});
+    b->transform().setPosition({8, 1, 0});
+
+    bool synced = false;
+    outside->bounds(synced);
+    EXPECT_FALSE(synced);  // never in the simulation: nothing to bring up to date
+    EXPECT_NEAR(a->get<Collider2D>()->bounds(synced).center().x, 2.0f, 1e-5f);
+    EXPECT_TRUE(synced);
+    Bounds2D moved = b->get<Collider2D>()->bounds(synced);
+    EXPECT_NEAR(moved.center().x, 8.0f, 1e-5f);
+    EXPECT_NEAR(moved.center().y, 1.0f, 1e-5f);
+}
+
 TEST_F(PhysicsColliders, ReparentingMovesTheColliderToItsNewBody) {
     GameObject* a = box("A", {0, 0}, {0.5f, 0.5f}, RigidbodyType2D::Kinematic);
     GameObject* b = box("B", {3, 0}, {0.5f, 0.5f}, RigidbodyType2D::Kinematic);
