@@ -405,9 +405,15 @@ struct Quality {
 
 // ---------------------------------------------------------------- the runs
 
-// The duel as the headless driver runs it: one frame of one fixed step at a time. With `unarmed`,
-// nothing when that weapon index still hands out a weapon.
-std::optional<Quality> runDuel(const RunConfig& c, int weapon, bool unarmed) {
+// Every index now hands out a weapon, so an unarmed duel puts the fighters' weapons away each step (the
+// assignment hands them out again at every round start).
+void putWeaponsAway(World& w) {
+    for (Effacable* e : w.findAll<Effacable>(true, false))
+        if (e->gameObject().activeSelf()) e->gameObject().setActive(false);
+}
+
+// The duel as the headless driver runs it: one frame of one fixed step at a time.
+Quality runDuel(const RunConfig& c, int weapon, bool unarmed) {
     Session s;
     s.options.headless = true;
     s.options.seed = c.seed;
@@ -432,7 +438,7 @@ std::optional<Quality> runDuel(const RunConfig& c, int weapon, bool unarmed) {
             std::exit(1);
         }
         applyMenuChoices(s);
-        if (step == 1 && unarmed && bench::armed(w)) return std::nullopt;
+        if (unarmed) putWeaponsAway(w);
         q.sample(w, step);
         if (c.traceFrom >= 0 && step >= c.traceFrom) trace(physics.box2d(), step);
     }
@@ -450,7 +456,7 @@ void worstWeapon(const RunConfig& c) {
     } tilt, ground, joint;
     std::vector<int> built = bench::builtWeapons();
     for (int k : built) {
-        Quality q = *runDuel(c, k, false);
+        Quality q = runDuel(c, k, false);
         tilt.offer(q.tiltedShare(), k);
         ground.offer(static_cast<double>(q.partStepsInGround), k);
         joint.offer(q.jointMax, k);
@@ -470,23 +476,12 @@ int main(int argc, char** argv) {
     if (!parseArgs(argc, argv, c)) return 2;
     spdlog::set_level(spdlog::level::warn);
     if (c.weapon) {
-        runDuel(c, c.weapon, false)->print(fmt::format("weapon_{}", c.weapon).c_str(), c.worst);
+        runDuel(c, c.weapon, false).print(fmt::format("weapon_{}", c.weapon).c_str(), c.worst);
         return 0;
     }
-    if (c.unarmed) {
-        // No index means "no weapon": the first weapon the scene does not hold yet gives an unarmed duel.
-        std::optional<Quality> q;
-        int index = 2;
-        for (; index <= weapon_index::kCount && !q; ++index) q = runDuel(c, index, true);
-        if (!q) {
-            std::fprintf(stderr, "ragdoll_quality: every weapon index hands out a weapon; no unarmed run\n");
-            return 1;
-        }
-        std::fprintf(stderr, "ragdoll_quality: unarmed run with --weapons %d,%d\n", index - 1, index - 1);
-        q->print("no_weapon", c.worst);
-    }
+    if (c.unarmed) runDuel(c, 1, true).print("no_weapon", c.worst);
     if (c.sword) {
-        runDuel(c, 1, false)->print("sword", c.worst);
+        runDuel(c, 1, false).print("sword", c.worst);
         worstWeapon(c);
     }
     return 0;
