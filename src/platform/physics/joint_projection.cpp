@@ -165,7 +165,10 @@ void PhysicsWorld::projectJoints() {
             b2Vec2 moveB = ib > 0 ? allowed(l.b, wantB) : b2Vec2_zero;
             // What B could not take, A takes if it can.
             if (ia > 0) moveA += allowed(l.a, moveB - wantB);
-            if (moveA.LengthSquared() == 0 && moveB.LengthSquared() == 0) continue;  // blocked both ways
+            // Blocked both ways, or turned along a surface so far that the gap would not close: a limb
+            // wedged in a thin piece would otherwise be walked off by the passes, further each pass.
+            b2Vec2 after = gap + moveB - moveA;
+            if (!(after.LengthSquared() < gap.LengthSquared() - kJointSlack * kJointSlack * 1e-2f)) continue;
             moved[l.a] += moveA;
             moved[l.b] += moveB;
             any = true;
