@@ -247,5 +247,27 @@ TEST_F(PhysicsJoints, ALightChainKnockedOffAtItsEndIsClosedAfterTheStep) {
         EXPECT_LE(gap(i), PhysicsWorld::kJointSlack + 0.005f) << "joint " << i;
 }
 
+// A limb wedged between the floor and a slope, its joint pulling it into the corner: no move closes the
+// gap, and the correction must not slide the limb up the slope pass after pass, further each time.
+TEST_F(PhysicsJoints, ALimbWedgedInACornerIsNotWalkedOffByTheCorrection) {
+    ground();
+    GameObject* slope = object("Slope", {-0.304f, -0.354f}, -45);  // its top face meets the floor at x 0.05
+    boxCollider(slope, {4, 1});
+    GameObject* holder = object("Holder", {-3, 2});
+    body(holder, RigidbodyType2D::Kinematic);
+    GameObject* limb = box("Limb", {0.15f, 0.1f}, {0.2f, 0.2f}, RigidbodyType2D::Dynamic);
+    auto* h = limb->add<HingeJoint2D>();
+    h->connectedBody = holder->get<Rigidbody2D>();
+    h->autoConfigureConnectedAnchor = false;
+    h->anchor = {0, 0};
+    h->connectedAnchor = {2.7f, -2.3f};  // at (-0.3, -0.3), inside the corner
+    h->onFieldsChanged();
+    const Vec2 start = limb->transform().position().xy();
+    for (int i = 0; i < 5; ++i) {
+        step(1);
+        EXPECT_LT(Vec2::distance(limb->transform().position().xy(), start), 0.6f) << "step " << i;
+    }
+}
+
 }  // namespace
 }  // namespace rc::test
