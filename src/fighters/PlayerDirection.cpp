@@ -207,8 +207,8 @@ void PlayerDirection::fixedUpdate() {
         chase_ = chaseScene();
     }
     readDirection();
-    // A timed strike lets go on the first step of its half second with the opponent in reach.
-    if (strikePending_ && chase_ && steering().strikeNow(*chase_)) {
+    // A timed strike lets go on the first step with the opponent in reach, or when its wait is over.
+    if (strikePending_ && chase_ && (steering().strikeNow(*chase_) || --strikeWait_ <= 0)) {
         strikePending_ = false;
         ability = 0;
     }
@@ -274,9 +274,10 @@ void PlayerDirection::lulHuman() {
     int r = rnd.range(0, 100);
     strikePending_ = false;
     if (chase && r <= R_Ability) {
-        if (steering().timesStrikes())
+        if (steering().timesStrikes()) {
             strikePending_ = true;
-        else
+            strikeWait_ = kStrikeWait;
+        } else
             ability = 0;
     }
 }

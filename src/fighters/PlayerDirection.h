@@ -77,6 +77,9 @@ class PlayerDirection : public Behaviour {
     void setLevelWeights(int level);
     // A let-go decided by `lul` that waits for the opponent to come within reach (levels 7 to 9).
     bool strikePending() const { return strikePending_; }
+    // How long a timed let-go waits for the opponent before it lets go anyway: thrown and cast powers
+    // must still go off against an opponent who keeps away.
+    static constexpr int kStrikeWait = 12;
 
   private:
     void readDirection();
@@ -94,6 +97,7 @@ class PlayerDirection : public Behaviour {
     std::vector<Handle<GameObject>> bodyParts_;  // what keeps clear of hazards (computer fighters)
     int roundSteps_ = 0;                         // steps this computer fighter has fought
     bool strikePending_ = false;                 // a let-go waiting for the opponent to be in reach
+    int strikeWait_ = 0;                         // steps it still waits before letting go anyway
 };
 
 }  // namespace rc

@@ -397,13 +397,15 @@ TEST_F(PlayerDirectionTest, ATimedStrikeLetsGoOnceTheOpponentIsInReach) {
     steps(1);
     EXPECT_NEAR(pd->direction.x, -1, 1e-3f);
 
-    // A let-go still waiting when the next decision comes is dropped.
+    // Out of reach for its whole wait, it lets go anyway when the wait is over.
     target->transform().setPosition({-10, 0, 0});
     decideUntil(true);
-    decideUntil(false);
-    target->transform().setPosition({-3, 0, 0});
-    steps(1);
+    steps(PlayerDirection::kStrikeWait - 1);
     EXPECT_NEAR(pd->direction.x, -1, 1e-3f);
+    EXPECT_TRUE(pd->strikePending());
+    steps(1);
+    EXPECT_EQ(pd->direction, Vec2{});
+    EXPECT_FALSE(pd->strikePending());
 }
 
 TEST_F(PlayerDirectionTest, ComputerAgainstComputerDrivesBothAndTheLeftHuntsTheRight) {
