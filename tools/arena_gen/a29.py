@@ -46,6 +46,15 @@ def map29():
     for x, pause in ((-4.6, 300), (4.6, 300)):
         trapdoor = spikes(a, 'Pieges Arene', x - 1.1, x + 1.1, -1.4, 1.2, n=3, metal=('#e8e0d0', '#8a7a6a'), order=4)
         mover(a, trapdoor, (0, 10), 7, (0, -1.4), 50, pause)
+    # Broken blocks of the ruin tumble in on the dusk wind from both ends after a minute of stand-off:
+    # whoever one touches is taken.
+    bl = [(-0.9, -0.55), (-0.6, -0.9), (0.7, -0.9), (0.9, -0.6), (0.9, 0.7), (0.55, 0.9), (-0.75, 0.9), (-0.9, 0.6)]
+    rb = Sprite().poly(bl, grad=((0.4, 0.9), (-0.4, -0.9), '#e0d4c4', shade(stone, -0.4)), outline=(0.07, OUTLINE))
+    for x in (-0.45, 0.0, 0.45):  # the fluting of the column it broke from
+        rb.stroke([(x, -0.75), (x, 0.75)], 0.07, shade(stone, -0.3))
+    rb.stroke([(-0.9, 0.15), (-0.3, -0.05), (0.1, 0.3), (0.55, 0.05), (0.9, 0.2)], 0.1, '#ffb04a')
+    sweeper(a, 'Bloc Errant', 1.4, rb, comp('CircleCollider2D', radius=1.0), pause=3000, cross=320, spin=7, order=4,
+            key='stray_block')
     # the void below: fall far enough and the round is lost
     a.add(obj('Abime', (0, -27), [comp('BoxCollider2D', isTrigger=True, size=[400, 26]), comp('endgame')], layer=10))
     glow = Sprite()
