@@ -1,18 +1,16 @@
 #!/usr/bin/env python3
 """Writes the dagger's slash, the sickle's reaping area, the axe's rock and the two parts of the
 circular saw as vector sprites (reproducible)."""
-import json
+import functools
 import math
 import os
 
+import sprite_file
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "sprites")
+
+write = functools.partial(sprite_file.write, ROOT)
 INK = "#1b1e2b"
-
-
-def write(name, shapes):
-    with open(os.path.join(ROOT, name + ".json"), "w") as f:
-        json.dump({"shapes": shapes}, f, separators=(", ", ": "))
-        f.write("\n")
 
 
 def r(v):

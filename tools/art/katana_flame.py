@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """Writes the katana's flame and the power-ready mark as vector sprites (reproducible)."""
-import json
+import functools
 import math
 import os
 
+import sprite_file
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "sprites", "effects")
+
+write = functools.partial(sprite_file.write, ROOT)
 
 
 def tongue(x0, x1, h0, h1, wave, n=14, phase=0.0):
@@ -18,12 +22,6 @@ def tongue(x0, x1, h0, h1, wave, n=14, phase=0.0):
         top.append([round(x, 3), round(0.05 + h * w, 3)])
         bottom.append([round(x, 3), round(-0.03 - h * 0.55 * w, 3)])
     return top + [[round(x1 + 0.22, 3), 0.04]] + bottom[::-1]
-
-
-def write(name, shapes):
-    with open(os.path.join(ROOT, name + ".json"), "w") as f:
-        json.dump({"shapes": shapes}, f, separators=(", ", ": "))
-        f.write("\n")
 
 
 flame = [

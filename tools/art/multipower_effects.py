@@ -1,21 +1,16 @@
 #!/usr/bin/env python3
 """Writes the guitar's, the iron hand's and the ice cream's effect sprites (reproducible)."""
-import json
+import functools
 import math
 import os
 
+import sprite_file
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "sprites", "effects")
+
+write = functools.partial(sprite_file.write, ROOT)
+r = sprite_file.r
 INK = "#1b1e2b"
-
-
-def write(name, shapes):
-    with open(os.path.join(ROOT, name + ".json"), "w") as f:
-        json.dump({"shapes": shapes}, f, separators=(", ", ": "))
-        f.write("\n")
-
-
-def r(v):
-    return round(v, 3)
 
 
 # The bouncing laser: a bolt drawn along its own y, a hot white core in a coloured glow.

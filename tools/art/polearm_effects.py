@@ -1,17 +1,15 @@
 #!/usr/bin/env python3
 """Writes the hammer's whirl and the thrown spear's wake as vector sprites (reproducible)."""
-import json
+import functools
 import math
 import os
 
+import sprite_file
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "sprites", "effects")
+
+write = functools.partial(sprite_file.write, ROOT)
 OUTLINE = "#1b1e2b"
-
-
-def write(name, shapes):
-    with open(os.path.join(ROOT, name + ".json"), "w") as f:
-        json.dump({"shapes": shapes}, f, separators=(", ", ": "))
-        f.write("\n")
 
 
 def crescent(r_out, r_in, a0, a1, n=16):

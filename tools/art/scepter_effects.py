@@ -1,22 +1,17 @@
 #!/usr/bin/env python3
 """Writes the scepter's cast sprites: the magic bolt, the crate and the portal (reproducible)."""
-import json
+import functools
 import math
 import os
 
+import sprite_file
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "sprites", "effects")
+
+write = functools.partial(sprite_file.write, ROOT)
+r = sprite_file.r
 INK = "#1b1e2b"
 OUTLINE = {"width": 0.035, "color": INK}
-
-
-def write(name, shapes):
-    with open(os.path.join(ROOT, name + ".json"), "w") as f:
-        json.dump({"shapes": shapes}, f, separators=(", ", ": "))
-        f.write("\n")
-
-
-def r(v):
-    return round(v, 3)
 
 
 def ring(radius, n=28, squash=1.0, wobble=0.0, lobes=0, phase=0.0):

@@ -1,18 +1,17 @@
 #!/usr/bin/env python3
 """Writes the flail's ball and burst, the grapnel's hook and the boomerang's hit ring as vector
 sprites (reproducible)."""
+import functools
 import json
 import math
 import os
 
+import sprite_file
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "sprites", "effects")
+
+write = functools.partial(sprite_file.write, ROOT)
 OUTLINE = "#1b1e2b"
-
-
-def write(name, shapes):
-    with open(os.path.join(ROOT, name + ".json"), "w") as f:
-        json.dump({"shapes": shapes}, f, separators=(", ", ": "))
-        f.write("\n")
 
 
 def pt(r, deg):
