@@ -1,7 +1,6 @@
 #include "weapons/teleportKnife.h"
 
-#include <cmath>
-
+#include "game_state/scene_names.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "weapons/for_each_below.h"
@@ -12,52 +11,41 @@ namespace rc {
 void teleportKnife::onEnable() { time = 0; }
 
 // A slash stopped early (the round reloads, the dagger is put away) must not leave the holder
-// without colliders.
+// intangible.
 void teleportKnife::onDisable() {
     time = 0;
-    giveCollidersBack();
+    makeSolid();
 }
 
-void teleportKnife::onDestroy() { giveCollidersBack(); }
+void teleportKnife::onDestroy() { makeSolid(); }
 
 void teleportKnife::fixedUpdate() {
     time += 1;
-    if (time == 1) takeColliders();
+    if (time == 1) makeIntangible();
     if (time == kCarryAt) carryHolder();
     if (time == kEndAt) {
-        giveCollidersBack();
+        makeSolid();
         launchHolder();
         gameObject().setActive(false);
     }
 }
 
-void teleportKnife::takeColliders() {
+// The intangible layer passes through both fighters and their weapons, and still meets the ground.
+// A part already there (a body part cooling off after a tangle) is left to whoever put it there.
+void teleportKnife::makeIntangible() {
     if (!PointToChange) return;
     forEachBelow(*PointToChange, [&](GameObject& o) {
-        if (o.name == kOwnColliderName) return;
-        for (Collider2D* c : o.getAll<Collider2D>()) {
-            if (!c->enabled()) continue;
-            c->setEnabled(false);
-            switchedOff_.push_back(c);
-        }
+        if (o.name == kOwnColliderName || !o.get<Collider2D>() || o.layer() == layers::kGhost) return;
+        moved_.push_back({&o, o.layer()});
+        o.setLayer(layers::kGhost);
     });
 }
 
-namespace {
-constexpr float kNoScale = 1e-6f;
-
-// A part shrunk to nothing meanwhile (the shield bubble going down) has no shape to switch on; its
-// owner switches it on again once it grows.
-bool hasShape(const Collider2D& c) {
-    Vec3 s = c.gameObject().transform().lossyScale();
-    return std::abs(s.x) > kNoScale && std::abs(s.y) > kNoScale;
-}
-}  // namespace
-
-void teleportKnife::giveCollidersBack() {
-    for (auto& c : switchedOff_)
-        if (Collider2D* collider = c.get(); collider && hasShape(*collider)) collider->setEnabled(true);
-    switchedOff_.clear();
+// A part something else took off the intangible layer meanwhile keeps the layer it was given.
+void teleportKnife::makeSolid() {
+    for (Moved& m : moved_)
+        if (GameObject* o = m.object.get(); o && o->layer() == layers::kGhost) o->setLayer(m.layer);
+    moved_.clear();
 }
 
 void teleportKnife::carryHolder() {
@@ -65,7 +53,7 @@ void teleportKnife::carryHolder() {
     const Rigidbody2D* trunk = Corps->get<Rigidbody2D>();
     if (!trunk) return;
     Vec2 target = transform().position().xy() + DistanceToTeleport.xy() / 2;
-    weapon_pose::carryFighter(*PointToChange, *trunk, target);
+    weapon_pose::carryFighterClear(*PointToChange, *trunk, target, kLandingReach, &gameObject());
 }
 
 void teleportKnife::launchHolder() {

@@ -1,13 +1,13 @@
 #pragma once
-// The dagger's slash object: thrown by a slash, it takes the holder's colliders away, carries the
-// whole holder to itself on its eighth step and gives the colliders back on its fifteenth.
+// The dagger's slash object: thrown by a slash, it makes the holder intangible to fighters, carries
+// the whole holder to itself on its eighth step and makes it solid again on its fifteenth. The holder
+// keeps standing on the ground meanwhile: with its colliders off it would sink into the floor while
+// the slash flies and be carried and let go with its legs in it.
 #include <vector>
 
 #include "platform/core/behaviour.h"
 
 namespace rc {
-
-class Collider2D;
 
 class teleportKnife : public Behaviour {
     RC_CLASS(teleportKnife)
@@ -15,7 +15,10 @@ class teleportKnife : public Behaviour {
     static constexpr int kCarryAt = 8;
     static constexpr int kEndAt = 15;
     static constexpr float kEndSpeedDivisor = 1.1f;
-    // The slash's own colliders keep working while the holder's are off.
+    // How far above the slash's landing point the holder may be lifted for no part to land in the
+    // ground; with no room within it the holder stays where it is.
+    static constexpr float kLandingReach = 3;
+    // The slash keeps its own layer while the holder's parts are intangible.
     static constexpr const char* kOwnColliderName = "Slice Teleportation";
 
     Handle<GameObject> Corps;  // the holder's trunk: the body that lands on the slash
@@ -33,13 +36,17 @@ class teleportKnife : public Behaviour {
     void fixedUpdate() override;
 
   private:
-    void takeColliders();
-    void giveCollidersBack();
+    void makeIntangible();
+    void makeSolid();
     void carryHolder();
     void launchHolder();
 
-    // Only the colliders this slash switched off come back on.
-    std::vector<Handle<Collider2D>> switchedOff_;
+    // Only the parts this slash moved to the intangible layer go back, each to its own layer.
+    struct Moved {
+        Handle<GameObject> object;
+        int layer;
+    };
+    std::vector<Moved> moved_;
 };
 
 }  // namespace rc
