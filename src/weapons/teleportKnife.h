@@ -1,11 +1,9 @@
 #pragma once
-// The dagger's slash object: thrown by a slash, it makes the holder intangible to fighters, carries
-// the whole holder to itself on its eighth step and makes it solid again on its fifteenth. The holder
-// keeps standing on the ground meanwhile: with its colliders off it would sink into the floor while
-// the slash flies and be carried and let go with its legs in it.
-#include <vector>
-
+// The dagger's slash object: thrown by a slash, it makes the holder intangible to fighters (it keeps
+// to the ground), carries the whole holder to itself on its eighth step and makes it solid again on
+// its fifteenth.
 #include "platform/core/behaviour.h"
+#include "weapons/intangible_holder.h"
 
 namespace rc {
 
@@ -36,17 +34,10 @@ class teleportKnife : public Behaviour {
     void fixedUpdate() override;
 
   private:
-    void makeIntangible();
-    void makeSolid();
     void carryHolder();
     void launchHolder();
 
-    // Only the parts this slash moved to the intangible layer go back, each to its own layer.
-    struct Moved {
-        Handle<GameObject> object;
-        int layer;
-    };
-    std::vector<Moved> moved_;
+    IntangibleHolder intangible_;
 };
 
 }  // namespace rc

@@ -7,14 +7,6 @@
 
 namespace rc::weapon_pose {
 
-namespace {
-template <class F>
-void forEachBelow(GameObject& o, F&& f) {
-    f(o);
-    for (GameObject* c : o.children()) forEachBelow(*c, f);
-}
-}  // namespace
-
 void placeAt(GameObject& object, const Transform& weapon, Offset offset) {
     restartAt(object, weapon.transformPoint(Vec3(offset.shift)), weapon.rotation() + offset.turn);
 }
@@ -78,24 +70,25 @@ void carryFighter(GameObject& fighter, const Rigidbody2D& anchor, Vec2 target) {
     shift(fighter, target - anchor.position());
 }
 
-bool partsInGround(GameObject& fighter, const GameObject* except) {
+bool partsInGround(GameObject& fighter, SkipBelow skip) {
     PhysicsWorld& physics = fighter.world().service<PhysicsWorld>();
     bool in = false;
-    forEachBelow(fighter, [&](GameObject& o) {
-        if (in || &o == except) return;
+    forEachKept(fighter, skip, [&](GameObject& o) {
+        if (in) return;
         for (Collider2D* c : o.getAll<Collider2D>())
-            if (!in && !c->isTrigger && c->isActiveAndEnabled() && c->attached()) in = partInGround(physics, *c);
+            if (!in && !c->isTrigger && c->isActiveAndEnabled() && c->attached())
+                in = partInGround(physics, *c);
     });
     return in;
 }
 
 bool carryFighterClear(GameObject& fighter, const Rigidbody2D& anchor, Vec2 target, float reach,
-                       const GameObject* except) {
+                       SkipBelow skip) {
     Vec2 moved = target - anchor.position();
     shift(fighter, moved);
     const int lifts = static_cast<int>(reach / kLiftStep);
     for (int n = 0;; ++n) {
-        if (!partsInGround(fighter, except)) return true;
+        if (!partsInGround(fighter, skip)) return true;
         if (n == lifts) break;
         shift(fighter, {0, kLiftStep});
         moved.y += kLiftStep;

@@ -168,7 +168,8 @@ TEST_F(KnifeTest, AHolderLandingInASlabIsLiftedClearOfIt) {
     EXPECT_NEAR(pos(trunk).x, landing.x, 0.05f);
     EXPECT_GE(pos(trunk).y - 0.1f, top) << "the parts' lower faces clear the slab";
     EXPECT_LT(pos(trunk).y - 0.1f, top + weapon_pose::kLiftStep + 1e-3f) << "lifted no more than needed";
-    EXPECT_FALSE(weapon_pose::partsInGround(*holder, slice));
+    EXPECT_FALSE(weapon_pose::partsInGround(
+        *holder, [](const GameObject& o) { return o.name == "Slice Teleportation"; }));
 }
 
 TEST_F(KnifeTest, AHolderWithNoRoomAboveTheLandingStaysWhereItIs) {
