@@ -1,11 +1,9 @@
 #pragma once
 // One of a portal gun's two linked portals: a trigger that carries what enters it out at the paired
 // portal. A fighter is made intangible to fighters (it keeps to the ground), carried whole (its pose
-// kept) and made solid again 9 steps later; a loose object marked teleportable is carried at once. After a
-// pass the portals refuse entries for a while, so nothing is sent straight back. A portal closes when its
-// time is up.
-#include <vector>
-
+// kept) and made solid again 9 steps later; a loose object marked teleportable is carried at once.
+// After a pass the portals refuse entries for a while, so nothing is sent straight back. A portal
+// closes when its time is up.
 #include "game_state/GameManager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
