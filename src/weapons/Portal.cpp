@@ -5,10 +5,10 @@
 #include "fighters/Pied.h"
 #include "game_state/scene_names.h"
 #include "game_state/teleportable.h"
-#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "weapons/weapon_frame.h"
+#include "weapons/weapon_pose.h"
 
 namespace rc {
 
@@ -18,11 +18,17 @@ namespace {
 
 // Every object under `root`, `root` included, except the portals (they hang under the fighter too,
 // with the gun) and what hangs under them.
+bool isPortal(const GameObject& o) { return o.get<Portal>() != nullptr; }
 template <class F>
 void forEachCarried(GameObject& root, F&& f) {
-    if (root.get<Portal>()) return;
-    f(root);
-    for (GameObject* c : root.children()) forEachCarried(*c, f);
+    forEachKept(root, isPortal, f);
+}
+
+template <class F>
+void forEachCarriedBody(GameObject& fighter, F&& f) {
+    forEachCarried(fighter, [&](GameObject& o) {
+        if (auto* body = o.get<Rigidbody2D>(); body && !o.get<teleportable>()) f(*body);
+    });
 }
 
 bool roundOver(World& world) {
@@ -31,7 +37,6 @@ bool roundOver(World& world) {
     return sprite && sprite->enabled();
 }
 
-constexpr int kArenaLayer = 10;  // ground, walls and the arena's limits
 constexpr const char* kLeftLimit = "Limite Gauche";
 constexpr const char* kRightLimit = "Limite Droite";
 constexpr const char* kTopLimit = "Limite Haut";
@@ -122,21 +127,17 @@ void Portal::carryFighter(GameObject& fighter, const Rigidbody2D& entering) {
             lowest = std::min(lowest, body->position().y);
     });
     offset.y = std::max(offset.y, exit.y - lowest);
-    // A pair shot against the ceiling, a wall or into the ground has no room for a fighter: it stays.
-    if (!roomFor(fighter, offset)) return;
+    // A part's box may still reach into the floor under the exit: the fighter comes out a little
+    // higher. A pair shot against the ceiling, a wall or into the ground has no room: it stays.
+    float lift = 0;
+    while (!roomFor(fighter, offset + Vec2{0, lift}))
+        if ((lift += weapon_pose::kLiftStep) > kExitLift) return;
+    offset.y += lift;
 
     TimeRecup = kFighterLock;
     if (Portal* p = pair()) p->TimeRecup = kFighterLock;
     ParentStick = &fighter;
-    madeIntangible_.clear();
-    forEachCarried(fighter, [&](GameObject& o) {
-        for (Collider2D* c : o.getAll<Collider2D>()) {
-            if (!c->enabled()) continue;
-            c->setEnabled(false);
-            madeIntangible_.push_back(c);
-            world().log().info("transparent");
-        }
-    });
+    for (int n = intangible_.apply(fighter, isPortal); n > 0; --n) world().log().info("transparent");
     forEachCarried(fighter, [&](GameObject& o) {
         auto* body = o.get<Rigidbody2D>();
         if (!body || o.get<teleportable>()) return;
@@ -149,35 +150,28 @@ void Portal::carryFighter(GameObject& fighter, const Rigidbody2D& entering) {
 }
 
 // Room means no part lands inside the arena's solids nor beyond the duel's limits (a portal pushed
-// out past the ceiling would otherwise let a fighter leave the arena for good).
+// out past the ceiling would otherwise let a fighter leave the arena for good). The parts are tried
+// where they would land, each over its whole shape.
 bool Portal::roomFor(GameObject& fighter, Vec2 offset) {
-    auto& physics = world().service<PhysicsWorld>();
     GameObject* left = world().find(kLeftLimit);
     GameObject* right = world().find(kRightLimit);
     GameObject* top = world().find(kTopLimit);
     auto inside = [&](Vec2 p) {
         if (left && p.x <= left->transform().position().x) return false;
         if (right && p.x >= right->transform().position().x) return false;
-        if (top && p.y >= top->transform().position().y) return false;
-        for (Collider2D* c : physics.overlapPointAll(p, 1 << kArenaLayer))
-            if (!c->isTrigger) return false;
-        return true;
+        return !(top && p.y >= top->transform().position().y);
     };
     bool room = true;
-    forEachCarried(fighter, [&](GameObject& o) {
-        auto* body = o.get<Rigidbody2D>();
-        if (room && body && !o.get<teleportable>()) room = inside(body->position() + offset);
-    });
+    forEachCarriedBody(fighter, [&](Rigidbody2D& body) { room = room && inside(body.position() + offset); });
+    if (!room) return false;
+    forEachCarriedBody(fighter, [&](Rigidbody2D& body) { body.setPosition(body.position() + offset); });
+    room = !weapon_pose::partsInGround(fighter, isPortal);
+    forEachCarriedBody(fighter, [&](Rigidbody2D& body) { body.setPosition(body.position() - offset); });
     return room;
 }
 
 void Portal::release() {
-    for (auto& c : madeIntangible_)
-        if (c) {
-            c->setEnabled(true);
-            world().log().info("Solide");
-        }
-    madeIntangible_.clear();
+    for (int n = intangible_.restore(); n > 0; --n) world().log().info("Solide");
     if (!ParentStick) return;
     int constraints = roundOver(world()) ? RigidbodyConstraints2D::FreezeAll : RigidbodyConstraints2D::None;
     forEachCarried(*ParentStick, [&](GameObject& o) {

@@ -1,15 +1,15 @@
 #pragma once
 // One of a portal gun's two linked portals: a trigger that carries what enters it out at the paired
-// portal. A fighter is made intangible, carried whole (its pose kept) and made solid again 9 steps
-// later; a loose object marked teleportable is carried at once. After a pass the portals refuse
-// entries for a while, so nothing is sent straight back. A portal closes when its time is up.
-#include <vector>
-
+// portal. A fighter is made intangible to fighters (it keeps to the ground), carried whole (its pose
+// kept) and made solid again 9 steps later; a loose object marked teleportable is carried at once.
+// After a pass the portals refuse entries for a while, so nothing is sent straight back. A portal
+// closes when its time is up.
 #include "game_state/GameManager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/behaviour.h"
 #include "platform/physics/collider2d.h"
+#include "weapons/intangible_holder.h"
 
 namespace rc {
 
@@ -22,6 +22,7 @@ class Portal : public Behaviour {
     static constexpr int kObjectLock = 15;
     static constexpr int kCarrySteps = 10;
     static constexpr int kSolidAt = 1;
+    static constexpr float kExitLift = 1;  // m: the most a fighter comes out above the exit
 
     Handle<GameObject> AutrePortal;
     Handle<GameObject> ParentStick;
@@ -58,7 +59,7 @@ class Portal : public Behaviour {
     bool roomFor(GameObject& fighter, Vec2 offset);
     void release();
 
-    std::vector<Handle<Collider2D>> madeIntangible_;
+    IntangibleHolder intangible_;
 };
 
 }  // namespace rc

@@ -11,4 +11,15 @@ void forEachBelow(GameObject& o, F&& f) {
     for (GameObject* c : o.children()) forEachBelow(*c, f);
 }
 
+// An object a walk leaves out, with everything under it (a power's own effect hanging under the
+// fighter it carries).
+using SkipBelow = bool (*)(const GameObject&);
+
+template <class F>
+void forEachKept(GameObject& o, SkipBelow skip, F&& f) {
+    if (skip && skip(o)) return;
+    f(o);
+    for (GameObject* c : o.children()) forEachKept(*c, skip, f);
+}
+
 }  // namespace rc

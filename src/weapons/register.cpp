@@ -30,6 +30,7 @@
 #include "weapons/SCi.h"
 #include "weapons/Shuriken.h"
 #include "weapons/Sniper.h"
+#include "weapons/SolidWhenClear.h"
 #include "weapons/Sword.h"
 #include "weapons/TimeBomb.h"
 #include "weapons/Yoyo.h"
@@ -96,6 +97,7 @@ void registerWeaponsClasses(ClassRegistry& r) {
     r.add<Montagne>();
     r.add<MontagneApp>();
     r.add<GroundSeat>();
+    r.add<SolidWhenClear>();
 }
 
 }  // namespace rc

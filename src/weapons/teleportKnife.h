@@ -1,13 +1,11 @@
 #pragma once
-// The dagger's slash object: thrown by a slash, it takes the holder's colliders away, carries the
-// whole holder to itself on its eighth step and gives the colliders back on its fifteenth.
-#include <vector>
-
+// The dagger's slash object: thrown by a slash, it makes the holder intangible to fighters (it keeps
+// to the ground), carries the whole holder to itself on its eighth step and makes it solid again on
+// its fifteenth.
 #include "platform/core/behaviour.h"
+#include "weapons/intangible_holder.h"
 
 namespace rc {
-
-class Collider2D;
 
 class teleportKnife : public Behaviour {
     RC_CLASS(teleportKnife)
@@ -15,7 +13,10 @@ class teleportKnife : public Behaviour {
     static constexpr int kCarryAt = 8;
     static constexpr int kEndAt = 15;
     static constexpr float kEndSpeedDivisor = 1.1f;
-    // The slash's own colliders keep working while the holder's are off.
+    // How far above the slash's landing point the holder may be lifted for no part to land in the
+    // ground; with no room within it the holder stays where it is.
+    static constexpr float kLandingReach = 3;
+    // The slash keeps its own layer while the holder's parts are intangible.
     static constexpr const char* kOwnColliderName = "Slice Teleportation";
 
     Handle<GameObject> Corps;  // the holder's trunk: the body that lands on the slash
@@ -33,13 +34,10 @@ class teleportKnife : public Behaviour {
     void fixedUpdate() override;
 
   private:
-    void takeColliders();
-    void giveCollidersBack();
     void carryHolder();
     void launchHolder();
 
-    // Only the colliders this slash switched off come back on.
-    std::vector<Handle<Collider2D>> switchedOff_;
+    IntangibleHolder intangible_;
 };
 
 }  // namespace rc

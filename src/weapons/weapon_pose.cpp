@@ -1,16 +1,11 @@
 #include "weapons/weapon_pose.h"
 
+#include "game_state/scene_names.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
 
 namespace rc::weapon_pose {
-
-namespace {
-template <class F>
-void forEachBelow(GameObject& o, F&& f) {
-    f(o);
-    for (GameObject* c : o.children()) forEachBelow(*c, f);
-}
-}  // namespace
 
 void placeAt(GameObject& object, const Transform& weapon, Offset offset) {
     restartAt(object, weapon.transformPoint(Vec3(offset.shift)), weapon.rotation() + offset.turn);
@@ -43,11 +38,63 @@ void launch(GameObject& object, Vec2 impulse, Axes axes) {
         rb->addForce(impulse, ForceMode::Impulse);
 }
 
-void carryFighter(GameObject& fighter, const Rigidbody2D& anchor, Vec2 target) {
-    Vec2 offset = target - anchor.position();
+namespace {
+void shift(GameObject& fighter, Vec2 offset) {
     forEachBelow(fighter, [&](GameObject& o) {
         if (auto* rb = o.get<Rigidbody2D>()) rb->setPosition(rb->position() + offset);
     });
+}
+
+constexpr int kGroundMask = (1 << layers::kGround) | (1 << layers::kAnchorSurface);
+constexpr int kProbes = 5;  // per axis of a part's box: a thin limb lying across it still gets some
+
+bool groundAt(PhysicsWorld& physics, Vec2 p) {
+    for (Collider2D* c : physics.overlapPointAll(p, kGroundMask))
+        if (!c->isTrigger) return true;
+    return false;
+}
+
+bool partInGround(PhysicsWorld& physics, Collider2D& part) {
+    Bounds2D b = part.bounds();
+    for (int i = 0; i < kProbes; ++i)
+        for (int j = 0; j < kProbes; ++j) {
+            Vec2 f{(i + 0.5f) / kProbes, (j + 0.5f) / kProbes};
+            Vec2 p{b.min.x + f.x * (b.max.x - b.min.x), b.min.y + f.y * (b.max.y - b.min.y)};
+            if (part.overlapPoint(p) && groundAt(physics, p)) return true;
+        }
+    return false;
+}
+}  // namespace
+
+void carryFighter(GameObject& fighter, const Rigidbody2D& anchor, Vec2 target) {
+    shift(fighter, target - anchor.position());
+}
+
+bool partsInGround(GameObject& fighter, SkipBelow skip) {
+    PhysicsWorld& physics = fighter.world().service<PhysicsWorld>();
+    bool in = false;
+    forEachKept(fighter, skip, [&](GameObject& o) {
+        if (in) return;
+        for (Collider2D* c : o.getAll<Collider2D>())
+            if (!in && !c->isTrigger && c->isActiveAndEnabled() && c->attached())
+                in = partInGround(physics, *c);
+    });
+    return in;
+}
+
+bool carryFighterClear(GameObject& fighter, const Rigidbody2D& anchor, Vec2 target, float reach,
+                       SkipBelow skip) {
+    Vec2 moved = target - anchor.position();
+    shift(fighter, moved);
+    const int lifts = static_cast<int>(reach / kLiftStep);
+    for (int n = 0;; ++n) {
+        if (!partsInGround(fighter, skip)) return true;
+        if (n == lifts) break;
+        shift(fighter, {0, kLiftStep});
+        moved.y += kLiftStep;
+    }
+    shift(fighter, -moved);
+    return false;
 }
 
 }  // namespace rc::weapon_pose

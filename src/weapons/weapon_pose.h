@@ -2,6 +2,7 @@
 // Pieces that place things where a weapon is: an effect or projectile launched from the weapon's
 // pose, and a whole fighter carried to a point.
 #include "platform/core/world.h"
+#include "weapons/for_each_below.h"
 
 namespace rc {
 
@@ -30,6 +31,16 @@ void launch(GameObject& object, Vec2 impulse, Axes axes);
 // Moves every body under `fighter` by one offset, so that `anchor` lands on `target`: the pose is
 // kept (moving each body to the point would fold the ragdoll into a knot).
 void carryFighter(GameObject& fighter, const Rigidbody2D& anchor, Vec2 target);
+
+// The same, lifted by as little as needed (in steps of kLiftStep, up to `reach`) for no solid part of
+// the fighter (but those `skip` leaves out) to land inside the arena's solids; with no clear lift the
+// fighter stays where it is. Returns whether it was carried.
+inline constexpr float kLiftStep = 0.1f;
+bool carryFighterClear(GameObject& fighter, const Rigidbody2D& anchor, Vec2 target, float reach,
+                       SkipBelow skip = nullptr);
+// Whether a solid part of the fighter (but those `skip` leaves out) is inside the arena's solids,
+// probed on a grid of points over each part's own shape.
+bool partsInGround(GameObject& fighter, SkipBelow skip = nullptr);
 
 }  // namespace weapon_pose
 }  // namespace rc

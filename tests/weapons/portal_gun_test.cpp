@@ -2,6 +2,7 @@
 // pose kept and solid again 9 steps later, loose objects pass at once, and the locks after a pass.
 #include "combat/DestroyInTime.h"
 #include "fighters/Pied.h"
+#include "game_state/scene_names.h"
 #include "game_state/teleportable.h"
 #include "platform/physics/capsule_collider2d.h"
 #include "platform/physics/circle_collider2d.h"
@@ -9,6 +10,7 @@
 #include "weapons/PortalGun.h"
 #include "weapons/teleport.h"
 #include "weapons/weapon_fixture.h"
+#include "weapons/weapon_pose.h"
 
 namespace rc::test {
 namespace {
@@ -48,6 +50,7 @@ class PortalTest : public WeaponTest {
         return f;
     }
     static Collider2D& colliderOf(GameObject* o) { return *o->get<Collider2D>(); }
+    static bool intangible(GameObject* o) { return o->layer() == layers::kGhost; }
     Portal *a = nullptr, *b = nullptr;
 };
 
@@ -67,7 +70,7 @@ TEST_F(PortalTest, AFighterComesOutAtThePairedPortalWithItsPoseKeptAndSolidAgain
         Vec2 moved = parts[i]->get<Rigidbody2D>()->position() - entered;
         Vec2 was = before[i] - before[1];
         EXPECT_NEAR(Vec2::distance(moved, was), 0, 1e-4f) << "part " << i << " kept its place in the pose";
-        EXPECT_FALSE(colliderOf(parts[i]).enabled());
+        EXPECT_TRUE(intangible(parts[i]));
         EXPECT_FALSE(parts[i]->get<Pied>()->haut) << "the jump lift is stopped";
         EXPECT_EQ(parts[i]->get<Rigidbody2D>()->constraints, RigidbodyConstraints2D::FreezeRotation);
     }
@@ -75,12 +78,13 @@ TEST_F(PortalTest, AFighterComesOutAtThePairedPortalWithItsPoseKeptAndSolidAgain
     EXPECT_EQ(b->TimeRecup, 50);
     EXPECT_EQ(a->ParentStick.get(), f);
 
-    int intangible = 0;
-    while (!colliderOf(parts[0]).enabled() && intangible < 20) {
-        steps(1);
-        ++intangible;
+    int steps = 0;
+    while (intangible(parts[0]) && steps < 20) {
+        this->steps(1);
+        ++steps;
     }
-    EXPECT_EQ(intangible, 9);
+    EXPECT_EQ(steps, 9);
+    for (GameObject* p : parts) EXPECT_EQ(p->layer(), 11) << "back on its own layer";
     for (GameObject* p : parts) EXPECT_EQ(p->get<Rigidbody2D>()->constraints, RigidbodyConstraints2D::None);
 
     // Still locked: coming out at B does not send it back.
@@ -97,7 +101,7 @@ TEST_F(PortalTest, APairShotIntoTheArenaLeavesNoRoomAndTheFighterStays) {
     GameObject* f = makeFighter({0, 0});
     a->onTriggerEnter(colliderOf(f->children()[0]));
     EXPECT_EQ(f->children()[0]->get<Rigidbody2D>()->position(), Vec2{});
-    EXPECT_TRUE(colliderOf(f->children()[0]).enabled());
+    EXPECT_FALSE(intangible(f->children()[0]));
     EXPECT_EQ(a->TimeRecup, 0) << "nothing passed, nothing locked";
     // Moved clear of the exit, the ceiling still bounds the arena: a pair above it leads nowhere.
     ground->transform().setPosition({10, 5, 0});
@@ -200,9 +204,38 @@ TEST_F(PortalTest, ThePortalGunShootsItsPortalsInTurnAtLeast20StepsApart) {
 TEST_F(PortalTest, ClosedMidPassThePortalLeavesNoIntangibleFighter) {
     GameObject* f = makeFighter({0, 0});
     a->onTriggerEnter(colliderOf(f->children()[0]));
-    ASSERT_FALSE(colliderOf(f->children()[2]).enabled());
+    ASSERT_TRUE(intangible(f->children()[2]));
     a->gameObject().setActive(false);
-    for (GameObject* p : f->children()) EXPECT_TRUE(colliderOf(p).enabled());
+    for (GameObject* p : f->children()) EXPECT_FALSE(intangible(p));
+}
+
+// The lowest part comes out with its centre at the exit, 5 cm over a floor: its box would be in the
+// floor, so the fighter comes out one lift step higher.
+TEST_F(PortalTest, APartWhoseBoxWouldLandInTheFloorComesOutAboveIt) {
+    GameObject* floor = world->createObject("Sol");
+    floor->setLayer(layers::kGround);
+    floor->transform().setPosition({10, 5.5f - 0.05f - 0.5f, 0});
+    floor->add<BoxCollider2D>()->size = {4, 1};
+    steps(1);
+    GameObject* f = makeFighter({0, 0});
+    a->onTriggerEnter(colliderOf(f->children()[0]));
+    EXPECT_NEAR(f->children()[2]->get<Rigidbody2D>()->position().y, 5.5f + weapon_pose::kLiftStep, 1e-4f);
+}
+
+// While it is intangible the carried fighter must not sink into the floor it came out on.
+TEST_F(PortalTest, AFighterCarriedOntoAFloorStaysOnItWhileIntangible) {
+    GameObject* floor = world->createObject("Sol");
+    floor->setLayer(layers::kGround);
+    floor->transform().setPosition({10, 5.5f - 0.1f - 0.5f, 0});  // the lowest part's box rests on it
+    floor->add<BoxCollider2D>()->size = {4, 1};
+    GameObject* f = makeFighter({0, 0});
+    for (GameObject* p : f->children()) p->get<Rigidbody2D>()->gravityScale = 1;
+    a->onTriggerEnter(colliderOf(f->children()[0]));
+    GameObject* lowest = f->children()[2];
+    ASSERT_NEAR(lowest->get<Rigidbody2D>()->position().y, 5.5f, 1e-4f);
+    steps(8);
+    ASSERT_TRUE(intangible(lowest));
+    EXPECT_GT(lowest->get<Rigidbody2D>()->position().y, 5.5f - 0.02f);
 }
 
 TEST_F(PortalTest, TeleportCarriesTheFighterOnStep34AndLetsItGoOnStep35) {
