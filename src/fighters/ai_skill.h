@@ -1,8 +1,8 @@
 #pragma once
 // What sets the computer's top levels apart beyond its decisions. From level 7 up it comes round an
 // opponent to the side away from the deadly piece nearest it, so that its strikes drive the opponent
-// toward that piece rather than away from it (and the opponent is the one a piece rolling in meets
-// first). Above level 5 it also steers faster, up to the scene's full speed at level 9.
+// toward that piece rather than away from it. Above level 5 it also steers faster, up to the scene's
+// full speed at level 9.
 #include <optional>
 
 #include "platform/core/math.h"
