@@ -7,6 +7,7 @@
 #include "combat/scene_refs.h"
 #include "fighters/ChaseSteering.h"
 #include "fighters/ai_duel.h"
+#include "fighters/ai_skill.h"
 #include "fighters/nearest_collider.h"
 #include "game_state/scene_names.h"
 #include "match/endgame.h"
@@ -112,13 +113,20 @@ void PlayerDirection::readDirection() {
     if (chase_) direction = steering().direction(*chase_);
 }
 
+Vec2 PlayerDirection::aimPoint(Vec2 trunk, Vec2 hand) const {
+    if (!ai_skill::picksSide(Level)) return trunk;
+    Vec2 part, hazard;
+    bool found = ChaseSteering::nearestHazard(liveColliderBounds<endgame>(world()), {trunk}, part, hazard);
+    return ai_skill::aimPoint(Level, trunk, found ? std::optional(hazard) : std::nullopt, hand);
+}
+
 std::optional<ChaseSteering::Scene> PlayerDirection::chaseScene() const {
     const char* name = seekTarget();
     GameObject* target = name ? world().find(name) : nullptr;
     if (!target) return std::nullopt;
     ChaseSteering::Scene scene;
     scene.hand = transform().position().xy();
-    scene.target = target->transform().position().xy();
+    scene.target = aimPoint(target->transform().position().xy(), scene.hand);
     if (steering().hazardMargin() > 0) {
         std::vector<Vec2> parts;
         for (const Handle<GameObject>& part : bodyParts_)
@@ -229,7 +237,8 @@ void PlayerDirection::fixedUpdate() {
 
     if (stunBras <= 1 && rb) {
         float dt = world().time().fixedDeltaTime;
-        rb->movePosition(rb->position() + direction * speed * PauseCherche * dt);
+        float pace = AI && IsHuman ? ai_skill::speedShare(Level) : 1;
+        rb->movePosition(rb->position() + direction * speed * pace * PauseCherche * dt);
         ability = 1;
     }
 }

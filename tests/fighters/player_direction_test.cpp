@@ -459,6 +459,56 @@ TEST_F(PlayerDirectionTest, AHighLevelStaysOffSpikesOnItsWay) {
     }
 }
 
+TEST_F(PlayerDirectionTest, TheComputerSteersAtItsLevelsPaceAndAHumanAtFullSpeed) {
+    struct Case {
+        bool computer;
+        int level;
+        float share;
+    };
+    for (Case c : {Case{true, 5, 0.8f}, Case{true, 9, 1}, Case{false, 0, 1}}) {
+        SCOPED_TRACE(c.level);
+        TearDown();
+        SetUp();
+        record();
+        if (c.computer) world->service<AiDuel>().enable(c.level, 1);
+        build([&] { make("Corps d")->transform().setPosition({100, 0, 0}); });
+        fighter(false);
+        stick(lj, {1, 0});
+        steps(20);  // before the first decision, which might stand it still
+        EXPECT_NEAR(point->position().x, 20 * 5 * c.share * dt(), 1e-3f);
+    }
+}
+
+TEST_F(PlayerDirectionTest, FromLevelSevenTheChaseGoesRoundToTheOpponentsHazardFreeSide) {
+    struct Case {
+        int level;
+        float spikesX;
+        bool goesOver;
+    };
+    // The opponent 3 m to the right; spikes far to the left put us on their side of it, far to the
+    // right on its other side already.
+    for (Case c : {Case{7, -20, true}, Case{6, -20, false}, Case{9, 20, false}}) {
+        SCOPED_TRACE(c.level);
+        TearDown();
+        SetUp();
+        record();
+        world->service<AiDuel>().enable(c.level, 1);
+        build([&] {
+            make("Corps d")->transform().setPosition({3, 0, 0});
+            GameObject* spikes = make("Spikes");
+            spikes->transform().setPosition({c.spikesX, 0, 0});
+            spikes->add<BoxCollider2D>()->size = {1, 1};
+            spikes->add<endgame>();
+        });
+        fighter(false);
+        pd->DirectionHaut = 1;
+        pd->ColTime = 100;
+        steps(1);
+        EXPECT_GT(pd->direction.x, 0.9f);
+        EXPECT_EQ(pd->direction.y > 0.1f, c.goesOver);
+    }
+}
+
 TEST_F(PlayerDirectionTest, SurvivalOpponentsDriftPauseAndPickATarget) {
     record([](GameManager& g) {
         g.Survival = true;
