@@ -23,9 +23,11 @@ constexpr int kTimedStrikesFrom = 7;
 constexpr float kStrikeReach = 4.5f;
 constexpr int kLooksBeforeStrikingFrom = 4;
 // How far a dash carries the steered hand, and how near the line may pass a hazard: the rest of the
-// body trails a little off the line.
-constexpr float kDashTravel = 9;
-constexpr float kDashClearance = 1.2f;
+// body trails a little off the line, and it sags at the end of the dash, so a line over a drop falls
+// into it.
+constexpr float kDashTravel = 12;
+constexpr float kDashClearance = 1.5f;
+constexpr float kDashSag = 7;
 }  // namespace
 
 ChaseSteering::ChaseSteering(int level, float roundSeconds) {
@@ -116,8 +118,10 @@ Vec2 ChaseSteering::guard(Vec2 d, const Scene& s) const {
 bool ChaseSteering::strikeLineClear(const Scene& s, Vec2 aim) const {
     if (!looksBeforeStriking_) return true;
     Vec2 end = s.hand + aim.normalized() * kDashTravel;
-    for (const Bounds2D& box : s.hazards)
+    for (Bounds2D box : s.hazards) {
+        box.max.y += kDashSag;
         if (segmentNear(s.hand, end, box, kDashClearance)) return false;
+    }
     return true;
 }
 
