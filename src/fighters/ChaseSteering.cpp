@@ -22,12 +22,14 @@ constexpr int kTimedStrikesFrom = 7;
 // A strike from further away mostly misses, and a missed dash carries the striker across the arena.
 constexpr float kStrikeReach = 4.5f;
 constexpr int kLooksBeforeStrikingFrom = 4;
-// How far a dash carries the steered hand, and how near the line may pass a hazard: the rest of the
-// body trails a little off the line, and it sags at the end of the dash, so a line over a drop falls
-// into it.
+// How far a dash carries the steered hand, and how near its line may pass a hazard: the rest of the
+// body trails a little off the line, and it sags, so a line over a drop falls into it.
 constexpr float kDashTravel = 12;
 constexpr float kDashClearance = 1.5f;
 constexpr float kDashSag = 7;
+// From this level an opponent close ahead on the line is known to take the blow first and go into
+// whatever lies beyond it: the line counts up to the opponent.
+constexpr int kTrustsTheBlowFrom = 8;
 }  // namespace
 
 ChaseSteering::ChaseSteering(int level, float roundSeconds) {
@@ -36,6 +38,7 @@ ChaseSteering::ChaseSteering(int level, float roundSeconds) {
     hazardMargin_ = kHazardMargin[level] * caution;
     if (level >= kTimedStrikesFrom) strikeReach_ = kStrikeReach;
     looksBeforeStriking_ = level >= kLooksBeforeStrikingFrom;
+    trustsTheBlow_ = level >= kTrustsTheBlowFrom;
 }
 
 Vec2 ChaseSteering::nearestPoint(const Bounds2D& box, Vec2 p) {
@@ -117,7 +120,14 @@ Vec2 ChaseSteering::guard(Vec2 d, const Scene& s) const {
 
 bool ChaseSteering::strikeLineClear(const Scene& s, Vec2 aim) const {
     if (!looksBeforeStriking_) return true;
-    Vec2 end = s.hand + aim.normalized() * kDashTravel;
+    Vec2 dir = aim.normalized(), toTarget = s.target - s.hand;
+    float travel = kDashTravel;
+    if (trustsTheBlow_) {
+        float along = toTarget.x * dir.x + toTarget.y * dir.y;
+        float aside = std::fabs(toTarget.x * dir.y - toTarget.y * dir.x);
+        if (along > 0 && along <= kStrikeReach && aside <= kDashClearance) travel = along;
+    }
+    Vec2 end = s.hand + dir * travel;
     for (Bounds2D box : s.hazards) {
         box.max.y += kDashSag;
         if (segmentNear(s.hand, end, box, kDashClearance)) return false;

@@ -67,6 +67,7 @@ class ChaseSteering {
     float hazardMargin_ = 0;
     float strikeReach_ = 0;
     bool looksBeforeStriking_ = false;
+    bool trustsTheBlow_ = false;
 };
 
 }  // namespace rc
