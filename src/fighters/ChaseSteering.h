@@ -15,9 +15,9 @@ namespace rc {
 class ChaseSteering {
   public:
     struct Scene {
-        Vec2 hand;        // our steered hand
-        Vec2 body;        // the part of our body nearest a deadly arena piece
-        Vec2 target;      // the opponent's trunk
+        Vec2 hand;            // our steered hand
+        Vec2 body;            // the part of our body nearest a deadly arena piece
+        Vec2 target;          // the opponent's trunk
         Bounds2D hazard;      // the deadly arena piece nearest `body`
         Bounds2D handHazard;  // ... and nearest our hand
         bool hasHazard = false;
