@@ -13,6 +13,8 @@ constexpr float kHazardMargin[10] = {0, 0, 0.6f, 2.4f, 3.0f, 3.6f, 4.2f, 4.8f, 5
 constexpr float kHazardPush = 4;
 // How much the height above a hazard below counts against the sideways gap.
 constexpr float kDropCounts = 0.6f;
+// Over a drop this near its edge, the way out is over the edge.
+constexpr float kOutOverTheEdge = 2.5f;
 // A round that drags on makes the computer bolder: after kBoldAfter seconds its margins shrink over
 // kBoldOver seconds, down to kBoldest of their size, so two careful fighters still settle the round.
 constexpr float kBoldAfter = 30;
@@ -23,10 +25,12 @@ constexpr int kTimedStrikesFrom = 7;
 constexpr float kStrikeReach = 4.5f;
 constexpr int kLooksBeforeStrikingFrom = 4;
 // How far a dash carries the steered hand, and how near its line may pass a hazard: the rest of the
-// body trails a little off the line, and it sags, so a line over a drop falls into it.
+// body trails a little off the line, and it sags, so a line over a pit falls into it. A hazard wider
+// than any pit lies under the floor, which holds the body up.
 constexpr float kDashTravel = 12;
 constexpr float kDashClearance = 1.5f;
 constexpr float kDashSag = 7;
+constexpr float kWidestPit = 12;
 // From this level an opponent close ahead on the line is known to take the blow first and go into
 // whatever lies beyond it: the line counts up to the opponent.
 constexpr int kTrustsTheBlowFrom = 8;
@@ -53,9 +57,11 @@ Vec2 ChaseSteering::clearance(Vec2 part, const Bounds2D& hazard) {
     float gap = away.length();
     if (part.x < hazard.min.x) return {-gap, 0};
     if (part.x > hazard.max.x) return {gap, 0};
-    // Right over it: out by the nearer side, keeping the height.
-    float side = part.x - hazard.min.x < hazard.max.x - part.x ? -1.0f : 1.0f;
-    return Vec2{side, 1}.normalized() * gap;
+    // Right over it: near an edge, out by that side, keeping the height; further in (a sea of spikes
+    // under the whole floor) only up.
+    float toLeft = part.x - hazard.min.x, toRight = hazard.max.x - part.x;
+    if (std::min(toLeft, toRight) > kOutOverTheEdge) return {0, gap};
+    return Vec2{toLeft < toRight ? -1.0f : 1.0f, 1}.normalized() * gap;
 }
 
 bool ChaseSteering::nearestHazard(const std::vector<Bounds2D>& hazards, const std::vector<Vec2>& parts,
@@ -129,7 +135,7 @@ bool ChaseSteering::strikeLineClear(const Scene& s, Vec2 aim) const {
     }
     Vec2 end = s.hand + dir * travel;
     for (Bounds2D box : s.hazards) {
-        box.max.y += kDashSag;
+        if (box.size().x <= kWidestPit) box.max.y += kDashSag;
         if (segmentNear(s.hand, end, box, kDashClearance)) return false;
     }
     return true;

@@ -48,9 +48,9 @@ class ChaseSteering {
     // The point of a box nearest `p` (its centre when `p` is inside, so there is a way out).
     static Vec2 nearestPoint(const Bounds2D& box, Vec2 p);
     // How far `part` is from `hazard`, as a vector pointing the way out. The height above a hazard
-    // below counts only in part: what lies under a fighter is where it falls. Over such a drop the way
-    // out is sideways, back onto the ground beside it; going up only hangs the fighter over it until
-    // the stick lets go of the ground.
+    // below counts only in part: what lies under a fighter is where it falls. Beside such a drop, or
+    // over it near its edge, the way out is sideways, back onto the ground; going up only hangs the
+    // fighter over it until the stick lets go of the ground.
     static Vec2 clearance(Vec2 part, const Bounds2D& hazard);
     // Of `parts`, the one nearest one of `hazards` by clearance, and that hazard; false when there is
     // no hazard.

@@ -133,6 +133,8 @@ TEST(ChaseSteering, AHazardBelowCountsMostlyByTheSidewaysGapAndPointsTheWayOut) 
     EXPECT_LT(over.x, 0);
     EXPECT_NEAR(over.y, -over.x, 1e-5f);
     EXPECT_NEAR(over.length(), 1.2f, 1e-5f);
+    // Over a sea under the whole floor, far from its ends, only up.
+    EXPECT_EQ(ChaseSteering::clearance({0, 2}, {{-60, -8}, {60, -3}}), (Vec2{0, 3}));
 
     // Of a head high over a gorge and a foot just beside it, the foot is the one at risk.
     std::vector<Bounds2D> gorge{{{-1, -6}, {1, -5}}};
@@ -172,6 +174,7 @@ TEST(ChaseSteering, FromLevelFourNoDashRunsIntoAHazard) {
         {"spikes 20 m ahead, beyond the dash", {{20, -3}, {20.5f, 3}}, {1, 0}, true, true},
         {"a spiked pit 5 m under the line, the opponent across it", {{2, -6}, {8, -5}}, {1, 0}, false, false},
         {"spikes just behind the opponent", {{5, -3}, {5.5f, 3}}, {1, 0}, false, true},
+        {"a sea under the whole floor", {{-60, -8}, {60, -3}}, {1, 0}, true, true},
         {"spikes just behind, aimed past the opponent", {{5, -3}, {5.5f, 3}}, {0.6f, 0.8f}, false, false},
     };
     for (const Case& c : cases) {
