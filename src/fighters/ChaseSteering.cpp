@@ -13,6 +13,8 @@ constexpr float kHazardMargin[10] = {0, 0, 0.6f, 2.4f, 3.0f, 3.6f, 4.2f, 4.8f, 5
 constexpr float kHazardPush = 4;
 // How much the height above a hazard below counts against the sideways gap.
 constexpr float kDropCounts = 0.6f;
+// Over a drop this near its edge, the way out is over the edge.
+constexpr float kOutOverTheEdge = 2.5f;
 // A round that drags on makes the computer bolder: after kBoldAfter seconds its margins shrink over
 // kBoldOver seconds, down to kBoldest of their size, so two careful fighters still settle the round.
 constexpr float kBoldAfter = 30;
@@ -21,6 +23,17 @@ constexpr float kBoldest = 0.5f;
 constexpr int kTimedStrikesFrom = 7;
 // A strike from further away mostly misses, and a missed dash carries the striker across the arena.
 constexpr float kStrikeReach = 4.5f;
+constexpr int kLooksBeforeStrikingFrom = 4;
+// How far a dash carries the steered hand, and how near its line may pass a hazard: the rest of the
+// body trails a little off the line, and it sags, so a line over a pit falls into it. A hazard wider
+// than any pit lies under the floor, which holds the body up.
+constexpr float kDashTravel = 12;
+constexpr float kDashClearance = 1.5f;
+constexpr float kDashSag = 7;
+constexpr float kWidestPit = 12;
+// From this level an opponent close ahead on the line is known to take the blow first and go into
+// whatever lies beyond it: the line counts up to the opponent.
+constexpr int kTrustsTheBlowFrom = 8;
 }  // namespace
 
 ChaseSteering::ChaseSteering(int level, float roundSeconds) {
@@ -28,6 +41,8 @@ ChaseSteering::ChaseSteering(int level, float roundSeconds) {
     float caution = std::clamp(1 - (roundSeconds - kBoldAfter) / kBoldOver, kBoldest, 1.0f);
     hazardMargin_ = kHazardMargin[level] * caution;
     if (level >= kTimedStrikesFrom) strikeReach_ = kStrikeReach;
+    looksBeforeStriking_ = level >= kLooksBeforeStrikingFrom;
+    trustsTheBlow_ = level >= kTrustsTheBlowFrom;
 }
 
 Vec2 ChaseSteering::nearestPoint(const Bounds2D& box, Vec2 p) {
@@ -35,29 +50,55 @@ Vec2 ChaseSteering::nearestPoint(const Bounds2D& box, Vec2 p) {
     return {std::clamp(p.x, box.min.x, box.max.x), std::clamp(p.y, box.min.y, box.max.y)};
 }
 
-Vec2 ChaseSteering::clearance(Vec2 part, Vec2 at) {
-    Vec2 away = part - at;
-    if (away.y > 0) away.y *= kDropCounts;
-    return away;
+Vec2 ChaseSteering::clearance(Vec2 part, const Bounds2D& hazard) {
+    Vec2 away = part - nearestPoint(hazard, part);
+    if (away.y <= 0 || hazard.contains(part)) return away;
+    away.y *= kDropCounts;
+    float gap = away.length();
+    if (part.x < hazard.min.x) return {-gap, 0};
+    if (part.x > hazard.max.x) return {gap, 0};
+    // Right over it: near an edge, out by that side, keeping the height; further in (a sea of spikes
+    // under the whole floor) only up.
+    float toLeft = part.x - hazard.min.x, toRight = hazard.max.x - part.x;
+    if (std::min(toLeft, toRight) > kOutOverTheEdge) return {0, gap};
+    return Vec2{toLeft < toRight ? -1.0f : 1.0f, 1}.normalized() * gap;
 }
 
 bool ChaseSteering::nearestHazard(const std::vector<Bounds2D>& hazards, const std::vector<Vec2>& parts,
-                                  Vec2& part, Vec2& at) {
+                                  Vec2& part, Bounds2D& hazard) {
     float best = INFINITY;
     for (const Bounds2D& box : hazards)
         for (Vec2 p : parts) {
-            Vec2 q = nearestPoint(box, p);
-            float d = clearance(p, q).sqrLength();
+            float d = clearance(p, box).sqrLength();
             if (d < best) {
                 best = d;
                 part = p;
-                at = q;
+                hazard = box;
             }
         }
     return best < INFINITY;
 }
 
-Vec2 ChaseSteering::keepClear(Vec2 part, Vec2 from) const {
+bool ChaseSteering::segmentNear(Vec2 a, Vec2 b, const Bounds2D& box, float clearance) {
+    // Slab test of the segment against the box grown by the clearance.
+    Vec2 lo = box.min - Vec2{clearance, clearance}, hi = box.max + Vec2{clearance, clearance};
+    float t0 = 0, t1 = 1;
+    const float from[2] = {a.x, a.y}, delta[2] = {b.x - a.x, b.y - a.y};
+    const float mins[2] = {lo.x, lo.y}, maxs[2] = {hi.x, hi.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::fabs(delta[axis]) < 1e-6f) {
+            if (from[axis] < mins[axis] || from[axis] > maxs[axis]) return false;
+            continue;
+        }
+        float ta = (mins[axis] - from[axis]) / delta[axis], tb = (maxs[axis] - from[axis]) / delta[axis];
+        t0 = std::max(t0, std::min(ta, tb));
+        t1 = std::min(t1, std::max(ta, tb));
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+Vec2 ChaseSteering::keepClear(Vec2 part, const Bounds2D& from) const {
     Vec2 away = clearance(part, from);
     float dist = away.length();
     if (dist >= hazardMargin_) return {};
@@ -70,7 +111,7 @@ Vec2 ChaseSteering::direction(const Scene& s) const {
     return (seek + keepClear(s.body, s.hazard) + keepClear(s.hand, s.handHazard)).normalized();
 }
 
-Vec2 ChaseSteering::withoutStepTowards(Vec2 d, Vec2 part, Vec2 hazard) const {
+Vec2 ChaseSteering::withoutStepTowards(Vec2 d, Vec2 part, const Bounds2D& hazard) const {
     Vec2 away = clearance(part, hazard);
     if (away.length() >= hazardMargin_) return d;
     Vec2 n = away.normalized();
@@ -83,8 +124,26 @@ Vec2 ChaseSteering::guard(Vec2 d, const Scene& s) const {
     return withoutStepTowards(withoutStepTowards(d, s.body, s.hazard), s.hand, s.handHazard);
 }
 
-bool ChaseSteering::strikeNow(const Scene& s) const {
-    return !timesStrikes() || (s.target - s.hand).length() <= strikeReach_;
+bool ChaseSteering::strikeLineClear(const Scene& s, Vec2 aim) const {
+    if (!looksBeforeStriking_) return true;
+    Vec2 dir = aim.normalized(), toTarget = s.target - s.hand;
+    float travel = kDashTravel;
+    if (trustsTheBlow_) {
+        float along = toTarget.x * dir.x + toTarget.y * dir.y;
+        float aside = std::fabs(toTarget.x * dir.y - toTarget.y * dir.x);
+        if (along > 0 && along <= kStrikeReach && aside <= kDashClearance) travel = along;
+    }
+    Vec2 end = s.hand + dir * travel;
+    for (Bounds2D box : s.hazards) {
+        if (box.size().x <= kWidestPit) box.max.y += kDashSag;
+        if (segmentNear(s.hand, end, box, kDashClearance)) return false;
+    }
+    return true;
+}
+
+bool ChaseSteering::strikeNow(const Scene& s, Vec2 aim) const {
+    bool inReach = !timesStrikes() || (s.target - s.hand).length() <= strikeReach_;
+    return inReach && strikeLineClear(s, aim);
 }
 
 }  // namespace rc

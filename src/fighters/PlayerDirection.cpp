@@ -131,9 +131,9 @@ std::optional<ChaseSteering::Scene> PlayerDirection::chaseScene() const {
         std::vector<Vec2> parts;
         for (const Handle<GameObject>& part : bodyParts_)
             if (part) parts.push_back(part->transform().position().xy());
-        auto hazards = liveColliderBounds<endgame>(world());
-        if (ChaseSteering::nearestHazard(hazards, parts, scene.body, scene.hazard)) {
-            ChaseSteering::nearestHazard(hazards, {scene.hand}, scene.hand, scene.handHazard);
+        scene.hazards = liveColliderBounds<endgame>(world());
+        if (ChaseSteering::nearestHazard(scene.hazards, parts, scene.body, scene.hazard)) {
+            ChaseSteering::nearestHazard(scene.hazards, {scene.hand}, scene.hand, scene.handHazard);
             scene.hasHazard = true;
         }
     }
@@ -214,11 +214,17 @@ void PlayerDirection::fixedUpdate() {
         roundSteps_ += 1;
         chase_ = chaseScene();
     }
+    Vec2 aim = direction;  // last step's stick: where a let-go now sends a dash
     readDirection();
-    // A timed strike lets go on the first step with the opponent in reach, or when its wait is over.
-    if (strikePending_ && chase_ && (steering().strikeNow(*chase_) || --strikeWait_ <= 0)) {
-        strikePending_ = false;
-        ability = 0;
+    // A pending strike lets go on the first step it would strike, or when its wait is over, unless
+    // its line then runs into a hazard.
+    if (strikePending_ && chase_) {
+        ChaseSteering look = steering();
+        bool now = look.strikeNow(*chase_, aim);
+        if (now || --strikeWait_ <= 0) {
+            strikePending_ = false;
+            if (now || look.strikeLineClear(*chase_, aim)) ability = 0;
+        }
     }
     direction = (direction + Vec2{Devx, Devy}).normalized() * ability;
     // Whatever the decision, the computer does not step onto a hazard.
@@ -283,9 +289,10 @@ void PlayerDirection::lulHuman() {
     int r = rnd.range(0, 100);
     strikePending_ = false;
     if (chase && r <= R_Ability) {
-        if (steering().timesStrikes()) {
+        ChaseSteering look = steering();
+        if (look.looksBeforeStriking()) {
             strikePending_ = true;
-            strikeWait_ = kStrikeWait;
+            strikeWait_ = look.timesStrikes() ? kStrikeWait : 1;
         } else
             ability = 0;
     }

@@ -75,7 +75,8 @@ class PlayerDirection : public Behaviour {
 
     // The computer's weights for a level (what creation stores before `lul` overrides them).
     void setLevelWeights(int level);
-    // A let-go decided by `lul` that waits for the opponent to come within reach (levels 7 to 9).
+    // A let-go decided by `lul` that waits until it would strike: for a line clear of hazards (levels 4
+    // to 9) and for the opponent within reach (levels 7 to 9).
     bool strikePending() const { return strikePending_; }
     // How long a timed let-go waits for the opponent before it lets go anyway: thrown and cast powers
     // must still go off against an opponent who keeps away.
@@ -97,7 +98,7 @@ class PlayerDirection : public Behaviour {
     std::optional<ChaseSteering::Scene> chase_;  // this step's view of the duel (computer fighters)
     std::vector<Handle<GameObject>> bodyParts_;  // what keeps clear of hazards (computer fighters)
     int roundSteps_ = 0;                         // steps this computer fighter has fought
-    bool strikePending_ = false;                 // a let-go waiting for the opponent to be in reach
+    bool strikePending_ = false;                 // a let-go waiting until it would strike
     int strikeWait_ = 0;                         // steps it still waits before letting go anyway
 };
 

@@ -408,6 +408,40 @@ TEST_F(PlayerDirectionTest, ATimedStrikeLetsGoOnceTheOpponentIsInReach) {
     EXPECT_FALSE(pd->strikePending());
 }
 
+TEST_F(PlayerDirectionTest, ALetGoWhoseDashWouldRunIntoSpikesIsHeldBack) {
+    record([](GameManager& g) {
+        g.OnePlayer = true;
+        g.AiLevel = 5;  // lets go as soon as it decides to, but looks first
+    });
+    GameObject* spikes = nullptr;
+    build([&] {
+        make("Corps")->transform().setPosition({-6, 0, 0});
+        spikes = make("Spikes");
+        spikes->transform().setPosition({-10, 0, 0});  // beyond the opponent, on the line of a dash
+        spikes->add<BoxCollider2D>()->size = {0.5f, 6};
+        spikes->add<endgame>();
+    });
+    fighter(true);
+    steps(1);
+    auto decideToLetGo = [&] {
+        for (int i = 0; i < 200 && !pd->strikePending(); ++i) {
+            pd->lul();
+            pd->Devx = pd->Devy = 0;
+            pd->PauseCherche = 1;
+        }
+        ASSERT_TRUE(pd->strikePending());
+    };
+    decideToLetGo();
+    steps(1);
+    EXPECT_NEAR(pd->direction.x, -1, 1e-3f);  // held on and chasing: the let-go is dropped
+    EXPECT_FALSE(pd->strikePending());
+
+    spikes->setActive(false);
+    decideToLetGo();
+    steps(1);
+    EXPECT_EQ(pd->direction, Vec2{});  // a clear line: let go at once
+}
+
 TEST_F(PlayerDirectionTest, ComputerAgainstComputerDrivesBothAndTheLeftHuntsTheRight) {
     record();
     world->service<AiDuel>().enable(3, 8);
