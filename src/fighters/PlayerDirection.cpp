@@ -113,11 +113,14 @@ void PlayerDirection::readDirection() {
     if (chase_) direction = steering().direction(*chase_);
 }
 
-Vec2 PlayerDirection::aimPoint(Vec2 trunk, Vec2 hand) const {
+Vec2 PlayerDirection::aimPoint(Vec2 trunk, Vec2 hand, const std::vector<Bounds2D>& hazards) const {
     if (!ai_skill::picksSide(Level)) return trunk;
-    Vec2 part, hazard;
-    bool found = ChaseSteering::nearestHazard(liveColliderBounds<endgame>(world()), {trunk}, part, hazard);
-    return ai_skill::aimPoint(Level, trunk, found ? std::optional(hazard) : std::nullopt, hand);
+    Vec2 part;
+    Bounds2D nearest;
+    bool found = ChaseSteering::nearestHazard(hazards, {trunk}, part, nearest);
+    return ai_skill::aimPoint(
+        Level, trunk, found ? std::optional(ChaseSteering::nearestPoint(nearest, trunk)) : std::nullopt,
+        hand);
 }
 
 std::optional<ChaseSteering::Scene> PlayerDirection::chaseScene() const {
@@ -126,12 +129,13 @@ std::optional<ChaseSteering::Scene> PlayerDirection::chaseScene() const {
     if (!target) return std::nullopt;
     ChaseSteering::Scene scene;
     scene.hand = transform().position().xy();
-    scene.target = aimPoint(target->transform().position().xy(), scene.hand);
+    if (steering().hazardMargin() > 0 || ai_skill::picksSide(Level))
+        scene.hazards = liveColliderBounds<endgame>(world());
+    scene.target = aimPoint(target->transform().position().xy(), scene.hand, scene.hazards);
     if (steering().hazardMargin() > 0) {
         std::vector<Vec2> parts;
         for (const Handle<GameObject>& part : bodyParts_)
             if (part) parts.push_back(part->transform().position().xy());
-        scene.hazards = liveColliderBounds<endgame>(world());
         if (ChaseSteering::nearestHazard(scene.hazards, parts, scene.body, scene.hazard)) {
             ChaseSteering::nearestHazard(scene.hazards, {scene.hand}, scene.hand, scene.handHazard);
             scene.hasHazard = true;

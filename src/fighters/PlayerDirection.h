@@ -93,7 +93,8 @@ class PlayerDirection : public Behaviour {
     void findBodyParts();
     ChaseSteering steering() const;  // the computer's approach, this far into the round
     std::optional<ChaseSteering::Scene> chaseScene() const;
-    Vec2 aimPoint(Vec2 trunk, Vec2 hand) const;  // where the chase steers, for the opponent's trunk
+    // Where the chase steers, for the opponent's trunk, with the arena's deadly pieces.
+    Vec2 aimPoint(Vec2 trunk, Vec2 hand, const std::vector<Bounds2D>& hazards) const;
 
     std::optional<ChaseSteering::Scene> chase_;  // this step's view of the duel (computer fighters)
     std::vector<Handle<GameObject>> bodyParts_;  // what keeps clear of hazards (computer fighters)
