@@ -31,7 +31,7 @@ bool nearSurface(const b2Contact& c, const b2Body* body, BodyLimits::Surface& ou
 
 BodyLimits::Stops BodyLimits::stops(size_t slot, const b2Body* body) {
     const Span& s = spanOf(slot, body);
-    return {std::span<const Surface>(surfaces_.data() + s.first, s.count), s.frozen};
+    return {std::span<const Surface>(surfaces_.data() + s.first, s.count), s.frozen, s.heldAt};
 }
 
 b2Vec2 BodyLimits::allowed(size_t slot, const b2Body* body, b2Vec2 move) {
@@ -69,6 +69,7 @@ const BodyLimits::Span& BodyLimits::spanOf(size_t slot, const b2Body* body) {
     s.count = static_cast<uint32_t>(surfaces_.size()) - s.first;
     const Rigidbody2D* rb = rigidbodyOf(const_cast<b2Body*>(body));
     s.frozen = rb ? rb->constraints & RigidbodyConstraints2D::FreezePosition : 0;
+    if (s.frozen) s.heldAt = toB2(rb->frozenAt());
     return s;
 }
 

@@ -21,6 +21,7 @@ class BodyLimits {
     struct Stops {
         std::span<const Surface> surfaces;  // valid until limits of another body are first read
         int frozen = 0;                     // RigidbodyConstraints2D position bits
+        b2Vec2 heldAt = b2Vec2_zero;        // where the frozen axes put the body back after the step
     };
     Stops stops(size_t slot, const b2Body* body);
 
@@ -33,6 +34,7 @@ class BodyLimits {
         bool known = false;
         uint32_t first = 0, count = 0;
         int frozen = 0;
+        b2Vec2 heldAt = b2Vec2_zero;
     };
     const Span& spanOf(size_t slot, const b2Body* body);
     std::vector<Span> spans_;

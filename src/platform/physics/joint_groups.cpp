@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/physics/box2d_glue.h"
 #include "platform/physics/half_planes.h"
 #include "platform/physics/rigidbody2d.h"
 
@@ -103,13 +104,15 @@ void shiftJointGroups(const std::vector<PinLink>& links, const std::vector<b2Bod
             BodyLimits::Stops stops = limits.stops(m, bodies[m]);
             for (const BodyLimits::Surface& s : stops.surfaces)
                 planes.push_back({s.normal, -s.room - b2Dot(s.normal, offset[m])});
+            // A frozen axis ends where it is held, whatever the step did to it.
+            b2Vec2 hold = stops.heldAt - bodies[m]->GetPosition() - offset[m];
             if (stops.frozen & RigidbodyConstraints2D::FreezePositionX) {
-                planes.push_back({{1, 0}, -offset[m].x});
-                planes.push_back({{-1, 0}, offset[m].x});
+                planes.push_back({{1, 0}, hold.x});
+                planes.push_back({{-1, 0}, -hold.x});
             }
             if (stops.frozen & RigidbodyConstraints2D::FreezePositionY) {
-                planes.push_back({{0, 1}, -offset[m].y});
-                planes.push_back({{0, -1}, offset[m].y});
+                planes.push_back({{0, 1}, hold.y});
+                planes.push_back({{0, -1}, -hold.y});
             }
         }
         for (size_t k = 0; k < links.size(); ++k) {
