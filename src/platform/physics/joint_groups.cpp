@@ -70,7 +70,8 @@ void shiftJointGroups(const std::vector<PinLink>& links, const std::vector<b2Bod
     byBody.resize(first[n]);
     std::vector<size_t> fill(first.begin(), first.end() - 1);
     for (size_t k = 0; k < links.size(); ++k)
-        if (links[k].ia > 0 && links[k].ib > 0) byBody[fill[links[k].a]++] = k, byBody[fill[links[k].b]++] = k;
+        if (links[k].ia > 0 && links[k].ib > 0)
+            byBody[fill[links[k].a]++] = k, byBody[fill[links[k].b]++] = k;
 
     std::vector<char> seen(n, 0);
     std::vector<b2Vec2> offset(n, b2Vec2_zero);  // each body's shift less the group's common one

@@ -1,11 +1,12 @@
 // Box2D solves joints a few iterations at a time, so a light limb between heavy or driven bodies (a
 // kinematic lift under a forearm, a bouncy cap under a foot, a swung weapon) can be left hanging
 // centimetres to decimetres off its joint after a step. Hinged and welded anchors are pulled back
-// together after the step, each body moving by its share of the inverse mass, but never into something
-// that does not move: what a resting body cannot take, the other body of the joint takes. Passes over
-// the joints let chains settle too: a light arm between a heavy trunk and a sword driven off the hand
-// needs a few dozen. A joint open past the slack is pulled in to a centimetre inside it, so the gaps
-// need not creep down to the slack pass after pass.
+// together after the step, never into something that does not move. Each jointed group is first
+// shifted as one (joint_groups.h); passes over the joints then settle what that leaves, a loop of
+// joints or a group wedged so that no common shift fits: each body moves by its share of the inverse
+// mass, and what a resting body cannot take, the other body of the joint takes. A joint open past the
+// slack is pulled in to a centimetre inside it, so the gaps need not creep down to the slack pass
+// after pass.
 #include <vector>
 
 #include "platform/physics/body_limits.h"

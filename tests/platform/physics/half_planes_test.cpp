@@ -25,11 +25,19 @@ TEST(HalfPlanes, NearestPointOfTheRegion) {
         {"below the floor: straight up onto it", {2, -0.5f}, {{up, 0}}, true, {2, 0}},
         {"below the floor and past a wall: the corner", {2, -0.5f}, {{up, 0}, {left, -1}}, true, {1, 0}},
         {"under a slope: onto it along its normal", {0, 0}, {{{-r, r}, 1}}, true, {-r, r}},
-        {"floor contacts facing one way: the highest counts", {0, 0}, {{up, 0.1f}, {up, 0.3f}}, true, {0, 0.3f}},
+        {"floor contacts facing one way: the highest counts",
+         {0, 0},
+         {{up, 0.1f}, {up, 0.3f}},
+         true,
+         {0, 0.3f}},
         {"between floor and ceiling, room enough", {0, 2}, {{up, 0}, {down, -1}}, true, {0, 1}},
         {"floor above the ceiling: wedged", {0, 0}, {{up, 0.5f}, {down, 0}}, false, {}},
         {"pinned to a point", {3, 3}, {{right, 1}, {left, -1}, {up, -2}, {down, 2}}, true, {1, -2}},
-        {"pinned outside the floor", {0, 0}, {{right, 1}, {left, -1}, {up, -2}, {down, 2}, {up, 0}}, false, {}},
+        {"pinned outside the floor",
+         {0, 0},
+         {{right, 1}, {left, -1}, {up, -2}, {down, 2}, {up, 0}},
+         false,
+         {}},
     };
     for (const PlanesCase& c : cases) {
         std::optional<b2Vec2> got = nearestInHalfPlanes(c.want, c.planes, 1e-4f);
