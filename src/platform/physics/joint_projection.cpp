@@ -7,6 +7,8 @@
 // mass, and what a resting body cannot take, the other body of the joint takes. A joint open past the
 // slack is pulled in to a centimetre inside it, so the gaps need not creep down to the slack pass
 // after pass.
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/physics/body_limits.h"
@@ -96,6 +98,13 @@ void PhysicsWorld::projectJoints() {
                          b2Mul(bodies[b]->GetTransform(), joints.localB[i]), ia, ib});
     }
     std::vector<b2Vec2> moved(bodies.size(), b2Vec2_zero);
+    // No body is moved much further than the widest gap: passes sliding bodies along surfaces, each
+    // joint closed by opening the next, could otherwise carry a wedged group metres off.
+    float widest = 0;
+    for (const PinLink& l : links)
+        if (float length = (l.anchorB - l.anchorA).Length(); std::isfinite(length))
+            widest = std::max(widest, length);
+    const float reach = 2 * widest;
     BodyLimits limits(bodies.size());
     shiftJointGroups(links, bodies, limits, kJointSlack, kPullTo, moved);
     auto allowed = [&](size_t slot, b2Vec2 move) { return limits.allowed(slot, bodies[slot], move); };
@@ -118,6 +127,8 @@ void PhysicsWorld::projectJoints() {
             // wedged in a thin piece would otherwise be walked off by the passes, further each pass.
             b2Vec2 after = gap + moveB - moveA;
             if (!(after.LengthSquared() < gap.LengthSquared() - kJointSlack * kJointSlack * 1e-2f)) continue;
+            if (!((moved[l.a] + moveA).Length() <= reach) || !((moved[l.b] + moveB).Length() <= reach))
+                continue;
             moved[l.a] += moveA;
             moved[l.b] += moveB;
             any = true;
