@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "platform/physics/box2d_glue.h"
 #include "platform/physics/half_planes.h"
 #include "platform/physics/rigidbody2d.h"
 
