@@ -1,15 +1,20 @@
 // Box2D solves joints a few iterations at a time, so a light limb between heavy or driven bodies (a
 // kinematic lift under a forearm, a bouncy cap under a foot, a swung weapon) can be left hanging
 // centimetres to decimetres off its joint after a step. Hinged and welded anchors are pulled back
-// together after the step, each body moving by its share of the inverse mass, but never into something
-// that does not move: what a resting body cannot take, the other body of the joint takes. Passes over
-// the joints let chains settle too: a light arm between a heavy trunk and a sword driven off the hand
-// needs a few dozen. A joint open past the slack is pulled in to a centimetre inside it, so the gaps
-// need not creep down to the slack pass after pass.
+// together after the step, never into something that does not move. Each jointed group is first
+// shifted as one (joint_groups.h); passes over the joints then settle what that leaves, a loop of
+// joints or a group wedged so that no common shift fits: each body moves by its share of the inverse
+// mass, and what a resting body cannot take, the other body of the joint takes. A joint open past the
+// slack is pulled in to a centimetre inside it, so the gaps need not creep down to the slack pass
+// after pass.
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "platform/physics/body_limits.h"
 #include "platform/physics/box2d_glue.h"
 #include "platform/physics/joint2d.h"
+#include "platform/physics/joint_groups.h"
 #include "platform/physics/joint_projection.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
@@ -21,56 +26,6 @@ namespace {
 float inverseMass(const b2Body* b) {
     return b->GetType() == b2_dynamicBody && b->GetMass() > 0 ? 1 / b->GetMass() : 0;
 }
-
-// What stops a body being moved: the static and kinematic surfaces it touches (their normals, out
-// of the surface) and the axes its constraints freeze. Bodies stay put while the passes run, so each
-// body's limits are read once, the first time it has to move.
-class Limits {
-  public:
-    explicit Limits(size_t bodies) : spans_(bodies) {}
-
-    // `move` without the part that would push the body into a surface it touches, or along a frozen
-    // axis (it is put back there after the step anyway).
-    b2Vec2 allowed(size_t slot, const b2Body* body, b2Vec2 move) {
-        const Span& s = spanOf(slot, body);
-        for (uint32_t i = s.first; i < s.first + s.count; ++i) {
-            float into = b2Dot(move, normals_[i]);
-            if (into < 0) move -= into * normals_[i];
-        }
-        if (s.frozen & RigidbodyConstraints2D::FreezePositionX) move.x = 0;
-        if (s.frozen & RigidbodyConstraints2D::FreezePositionY) move.y = 0;
-        return move;
-    }
-
-  private:
-    struct Span {
-        bool known = false;
-        uint32_t first = 0, count = 0;
-        int frozen = 0;
-    };
-    const Span& spanOf(size_t slot, const b2Body* body) {
-        Span& s = spans_[slot];
-        if (s.known) return s;
-        s.known = true;
-        s.first = static_cast<uint32_t>(normals_.size());
-        for (const b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
-            const b2Contact* c = e->contact;
-            if (!c->IsTouching() || e->other->GetType() == b2_dynamicBody || c->GetFixtureA()->IsSensor() ||
-                c->GetFixtureB()->IsSensor())
-                continue;
-            b2WorldManifold m;
-            c->GetWorldManifold(&m);
-            // The manifold normal points from fixture A to fixture B; turn it to point out of the surface.
-            normals_.push_back(c->GetFixtureB()->GetBody() == body ? m.normal : -m.normal);
-        }
-        s.count = static_cast<uint32_t>(normals_.size()) - s.first;
-        const Rigidbody2D* rb = rigidbodyOf(const_cast<b2Body*>(body));
-        s.frozen = rb ? rb->constraints & RigidbodyConstraints2D::FreezePosition : 0;
-        return s;
-    }
-    std::vector<Span> spans_;
-    std::vector<b2Vec2> normals_;
-};
 
 bool localAnchors(const b2Joint* j, b2Vec2& a, b2Vec2& b) {
     if (j->GetType() == e_revoluteJoint) {
@@ -133,12 +88,7 @@ void PhysicsWorld::projectJoints() {
     const std::vector<b2Body*>& bodies = joints.bodies;
     // Bodies do not move until the end, so the anchors stay where the step left them plus what their
     // body has been moved by so far.
-    struct Link {
-        size_t a, b;  // slots in `bodies` and `moved`
-        b2Vec2 anchorA, anchorB;
-        float ia, ib;
-    };
-    std::vector<Link> links;
+    std::vector<PinLink> links;
     links.reserve(joints.joints.size());
     for (size_t i = 0; i < joints.joints.size(); ++i) {
         auto [a, b] = joints.slots[i];
@@ -148,11 +98,19 @@ void PhysicsWorld::projectJoints() {
                          b2Mul(bodies[b]->GetTransform(), joints.localB[i]), ia, ib});
     }
     std::vector<b2Vec2> moved(bodies.size(), b2Vec2_zero);
-    Limits limits(bodies.size());
+    // No body is moved much further than the widest gap: passes sliding bodies along surfaces, each
+    // joint closed by opening the next, could otherwise carry a wedged group metres off.
+    float widest = 0;
+    for (const PinLink& l : links)
+        if (float length = (l.anchorB - l.anchorA).Length(); std::isfinite(length))
+            widest = std::max(widest, length);
+    const float reach = 2 * widest;
+    BodyLimits limits(bodies.size());
+    shiftJointGroups(links, bodies, limits, kJointSlack, kPullTo, moved);
     auto allowed = [&](size_t slot, b2Vec2 move) { return limits.allowed(slot, bodies[slot], move); };
     for (int pass = 0; pass < kPasses; ++pass) {
         bool any = false;
-        for (const Link& l : links) {
+        for (const PinLink& l : links) {
             b2Vec2 gap = (l.anchorB + moved[l.b]) - (l.anchorA + moved[l.a]);
             if (!(gap.LengthSquared() > kJointSlack * kJointSlack)) continue;  // most are: no root taken
             float length = gap.Length();
@@ -169,6 +127,8 @@ void PhysicsWorld::projectJoints() {
             // wedged in a thin piece would otherwise be walked off by the passes, further each pass.
             b2Vec2 after = gap + moveB - moveA;
             if (!(after.LengthSquared() < gap.LengthSquared() - kJointSlack * kJointSlack * 1e-2f)) continue;
+            if (!((moved[l.a] + moveA).Length() <= reach) || !((moved[l.b] + moveB).Length() <= reach))
+                continue;
             moved[l.a] += moveA;
             moved[l.b] += moveB;
             any = true;

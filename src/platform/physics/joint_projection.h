@@ -15,4 +15,11 @@ struct JointLinks {
     std::vector<b2Vec2> localA, localB;            // per joint: the anchors in each body's frame
 };
 
+// One of those joints as the correction sees it after a step.
+struct PinLink {
+    size_t a, b;              // its bodies' places in JointLinks::bodies
+    b2Vec2 anchorA, anchorB;  // in the world, where the step left them
+    float ia, ib;             // the bodies' inverse masses; 0: that body is not moved
+};
+
 }  // namespace rc

@@ -85,6 +85,8 @@ class Rigidbody2D final : public Component {
 
     // --- used by the rest of the physics ---
     b2Body* native() const { return body_; }
+    // Where the frozen axes put the body back after each step.
+    Vec2 frozenAt() const { return {frozenX_, frozenY_}; }
     // Creates the Box2D body now if this component is active and enabled (a collider or joint that
     // wakes before its body needs it). False when it cannot exist.
     bool ensureBody();
