@@ -75,8 +75,8 @@ void Boomerang::catchIt() {
     }
 }
 
-// Straight at the hand's grip, riding along with the hand; there it takes the hand's speed and the
-// hinge closes.
+// Straight at the hand's grip without spinning, riding along with the hand; there it takes the hand's
+// speed and the hinge closes.
 void Boomerang::flyIn() {
     HingeJoint2D* grab = BoomGrab.get();
     Rigidbody2D* hand = grab ? grab->connectedBody.get() : nullptr;
@@ -96,6 +96,7 @@ void Boomerang::flyIn() {
     }
     float dt = world().time().fixedDeltaTime;
     rb->velocity = hand->velocity + toGrip * (std::min(kFlyInSpeed, gap / dt) / gap);
+    rb->angularVelocity = 0;  // spinning, the grip would circle the hand
 }
 
 void Boomerang::capSpeed() {
