@@ -166,7 +166,6 @@ TEST_F(BoomerangTest, ALeftoverHitDoesNothingWhileHeldAndPutAwayThePairLayersRet
     EXPECT_EQ(other->layer(), 9);
 }
 
-
 // Caught 4 m out, the boomerang flies in and the hinge closes at the hand: the hand is not yanked
 // across the gap.
 TEST_F(BoomerangTest, ACatchFarFromTheHandFliesTheBoomerangInWithoutYankingTheHand) {
