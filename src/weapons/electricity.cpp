@@ -26,7 +26,7 @@ void electricity::onTriggerEnter(Collider2D& other) {
 }
 
 void electricity::strike(GameObject& fighter, bool intangible) {
-    if (intangible) holder_.apply(fighter);
+    if (intangible) holders_.emplace_back().apply(fighter);
     forEachBelow(fighter, [&](GameObject& o) {
         if (intangible)
             for (size_t i = 0; i < o.getAll<Collider2D>().size(); ++i) world().log().info("transparent");
@@ -40,7 +40,8 @@ void electricity::strike(GameObject& fighter, bool intangible) {
 }
 
 void electricity::giveBack() {
-    holder_.restore();
+    for (IntangibleHolder& h : holders_) h.restore();
+    holders_.clear();
     for (auto& [h, bits] : constraints_)
         if (Rigidbody2D* body = h.get()) body->constraints = bits;
     constraints_.clear();

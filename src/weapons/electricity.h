@@ -37,7 +37,7 @@ class electricity : public Behaviour {
     void giveBack();
 
     std::vector<Handle<GameObject>> struck_;
-    IntangibleHolder holder_;
+    std::vector<IntangibleHolder> holders_;  // one per fighter struck
     std::vector<std::pair<Handle<Rigidbody2D>, int>> constraints_;
 };
 
