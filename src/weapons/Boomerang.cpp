@@ -1,5 +1,6 @@
 #include "weapons/Boomerang.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game_state/scene_names.h"
@@ -39,7 +40,8 @@ void Boomerang::fixedUpdate() {
     if (held()) frame::armAndRelease(direction, timeFirsAtt, JoystickOnZero, PowerhitReady, directionChosen);
 
     if (directionChosen) throwIt();
-    if (!held()) catchIt();
+    if (!held() && !flyingIn_) catchIt();
+    if (flyingIn_) flyIn();
     capSpeed();
     restoreLayers();
     returnPulse();
@@ -64,13 +66,37 @@ void Boomerang::throwIt() {
 void Boomerang::catchIt() {
     timeToRetakeBoomerang += 1;
     if (timeToRetakeBoomerang <= kRetakeAfter || Distance >= kCatchDistance) return;
-    if (BoomGrab) BoomGrab->setEnabled(true);
+    flyingIn_ = true;
     timeToRetakeBoomerang = 0;
     directionChosen = false;
     if (BoomStat) {
         BoomStat->chocpowerWeapon = kHeldKnock;
         BoomStat->DAMAGE = kHeldDamage;
     }
+}
+
+// Straight at the hand's grip without spinning, riding along with the hand; there it takes the hand's
+// speed and the hinge closes.
+void Boomerang::flyIn() {
+    HingeJoint2D* grab = BoomGrab.get();
+    Rigidbody2D* hand = grab ? grab->connectedBody.get() : nullptr;
+    if (!hand || !rb) {
+        flyingIn_ = false;
+        if (grab) grab->setEnabled(true);
+        return;
+    }
+    Vec2 grip = transform().transformPoint(Vec3(grab->anchor)).xy();
+    Vec2 toGrip = hand->transform().transformPoint(Vec3(grab->connectedAnchor)).xy() - grip;
+    float gap = toGrip.length();
+    if (gap <= kGripReach) {
+        flyingIn_ = false;
+        rb->velocity = hand->velocity;
+        grab->setEnabled(true);
+        return;
+    }
+    float dt = world().time().fixedDeltaTime;
+    rb->velocity = hand->velocity + toGrip * (std::min(kFlyInSpeed, gap / dt) / gap);
+    rb->angularVelocity = 0;  // spinning, the grip would circle the hand
 }
 
 void Boomerang::capSpeed() {

@@ -2,6 +2,8 @@
 // One boomerang of the pair a fighter holds: hung in the hand by a hinge, thrown along the aim on the
 // stick's release, drawn back every step by a pull toward the hand, sent home by pulses once it has
 // hit something, and caught again near the hand. It has no cooldown: being in the hand is its gate.
+// Caught up to 5 m out, it flies the rest of the way in and the hinge closes once it is at the hand:
+// closed across the whole gap at once, the hinge yanked the hand and tore the arm.
 #include "combat/CollisionWeapon.h"
 #include "fighters/LeftJoystick.h"
 #include "fighters/PlayerDirection.h"
@@ -31,6 +33,8 @@ class Boomerang : public Behaviour {
     static constexpr int kPulseAfterFighter = 80, kPulseAfterWeapon = 40, kPulseEvery = 40;
     static constexpr int kPulseAt = 2;
     static constexpr float kPulse = 3, kWeaponRecoil = 7;
+    static constexpr float kFlyInSpeed = 12.5f;  // m/s from the catch to the hand
+    static constexpr float kGripReach = 0.05f;   // m: the hinge closes this near the hand
 
     Handle<GameManager> SkinChoose;
     Handle<GameObject> bras;
@@ -76,16 +80,20 @@ class Boomerang : public Behaviour {
     void onDisable() override;
 
     bool held() const { return BoomGrab && BoomGrab->enabled(); }
+    bool flyingIn() const { return flyingIn_; }
 
   private:
     Vec2 toHand() const;
     void throwIt();
     void catchIt();
+    void flyIn();
     void capSpeed();
     void restoreLayers();
     void returnPulse();
     void passThrough();
     void burstAt(Vec2 point);
+
+    bool flyingIn_ = false;  // caught, on its way to the hand
 };
 
 }  // namespace rc

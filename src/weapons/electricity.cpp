@@ -9,8 +9,6 @@
 
 namespace rc {
 
-using power_effects::forEachBelow;
-
 void electricity::awake() { weapon_frame::findSource(world(), source); }
 
 // Only the other side's fighter: any other trigger entry (the ground, a prop) would switch off the
@@ -28,15 +26,10 @@ void electricity::onTriggerEnter(Collider2D& other) {
 }
 
 void electricity::strike(GameObject& fighter, bool intangible) {
+    if (intangible) holders_.emplace_back().apply(fighter);
     forEachBelow(fighter, [&](GameObject& o) {
-        if (intangible) {
-            for (Collider2D* c : o.getAll<Collider2D>()) {
-                world().log().info("transparent");
-                if (!c->enabled()) continue;
-                c->setEnabled(false);
-                switchedOff_.push_back(c);
-            }
-        }
+        if (intangible)
+            for (size_t i = 0; i < o.getAll<Collider2D>().size(); ++i) world().log().info("transparent");
         Rigidbody2D* body = o.get<Rigidbody2D>();
         if (!body || o.get<teleportable>()) return;
         if (Pied* foot = o.get<Pied>()) foot->haut = false;
@@ -47,11 +40,10 @@ void electricity::strike(GameObject& fighter, bool intangible) {
 }
 
 void electricity::giveBack() {
-    for (auto& c : switchedOff_)
-        if (Collider2D* collider = c.get()) collider->setEnabled(true);
+    for (IntangibleHolder& h : holders_) h.restore();
+    holders_.clear();
     for (auto& [h, bits] : constraints_)
         if (Rigidbody2D* body = h.get()) body->constraints = bits;
-    switchedOff_.clear();
     constraints_.clear();
     struck_.clear();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The lightning bolt's trigger: the other side's fighter it strikes turns intangible and stiff. Every
-// collider and constraint it changed is given back when the bolt goes out (its object switched off or
-// destroyed), so a struck fighter never falls out of the world for good.
+// The lightning bolt's trigger: the other side's fighter it strikes turns intangible and stiff. It
+// passes through fighters and weapons on the intangible layer but keeps to the ground; with its
+// colliders off it dropped into the floor while the bolt lasted. Every layer and constraint it changed
+// is given back when the bolt goes out (its object switched off or destroyed).
 #include <vector>
 
 #include "game_state/GameManager.h"
@@ -10,6 +11,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
+#include "weapons/intangible_holder.h"
 
 namespace rc {
 
@@ -35,7 +37,7 @@ class electricity : public Behaviour {
     void giveBack();
 
     std::vector<Handle<GameObject>> struck_;
-    std::vector<Handle<Collider2D>> switchedOff_;
+    std::vector<IntangibleHolder> holders_;  // one per fighter struck
     std::vector<std::pair<Handle<Rigidbody2D>, int>> constraints_;
 };
 

@@ -1,6 +1,9 @@
 // A boomerang of the pair: thrown only from the hand, caught no sooner than 20 steps after the
-// throw, held to 50 of speed, the pair's layers after a hit, and the return pulses.
+// throw and flown in from where it is caught, held to 50 of speed, the pair's layers after a hit, and
+// the return pulses.
 #include "weapons/Boomerang.h"
+
+#include <algorithm>
 
 #include "platform/physics/circle_collider2d.h"
 #include "weapons/weapon_fixture.h"
@@ -161,6 +164,45 @@ TEST_F(BoomerangTest, ALeftoverHitDoesNothingWhileHeldAndPutAwayThePairLayersRet
     b->gameObject().setActive(false);
     EXPECT_EQ(b->gameObject().layer(), 9);
     EXPECT_EQ(other->layer(), 9);
+}
+
+// Caught 4 m out, the boomerang flies in and the hinge closes at the hand: the hand is not yanked
+// across the gap.
+TEST_F(BoomerangTest, ACatchFarFromTheHandFliesTheBoomerangInWithoutYankingTheHand) {
+    Boomerang* b = makeBoomerang();
+    b->BoomGrab->autoConfigureConnectedAnchor = false;  // as in the game: held where it was hung
+    const Vec2 home = b->BoomGrab->connectedAnchor;
+    throwIt(b);
+    hand->bodyType = RigidbodyType2D::Dynamic;
+    hand->mass = 3;
+    b->rb->setPosition({4, 0});
+    int stepsOut = 0;
+    while (!b->flyingIn() && stepsOut < 30) {
+        hand->setPosition({});
+        hand->velocity = b->rb->velocity = {};
+        steps(1);
+        ++stepsOut;
+    }
+    ASSERT_TRUE(b->flyingIn());
+    EXPECT_FALSE(b->held()) << "not in the hand yet";
+    EXPECT_FLOAT_EQ(stat->DAMAGE, 0.145f) << "caught";
+    float worstJump = Vec2::distance(hand->position(), {});  // the catching step's own
+    int flying = 0;
+    while (!b->held() && flying < 60) {
+        Vec2 last = hand->position();
+        steps(1);
+        worstJump = std::max(worstJump, Vec2::distance(hand->position(), last));
+        ++flying;
+    }
+    EXPECT_LT(flying, 25) << "about 4 m at 12.5 m/s";
+    for (int i = 0; i < 10; ++i) {
+        Vec2 last = hand->position();
+        steps(1);
+        worstJump = std::max(worstJump, Vec2::distance(hand->position(), last));
+    }
+    EXPECT_LT(worstJump, 0.05f);
+    Vec2 grip = b->transform().transformPoint(Vec3(b->BoomGrab->anchor)).xy();
+    EXPECT_LT(Vec2::distance(grip, hand->transform().transformPoint(Vec3(home)).xy()), 0.05f);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The lightsaber: each release toggles the double blade, the force powers are charged by a lottery
-// and go off with the next release, and the struck fighter gets its colliders and joints back.
+// and go off with the next release, and the struck fighter gets its layers and constraints back.
 #include "weapons/lightsab.h"
 
+#include "game_state/scene_names.h"
 #include "game_state/teleportable.h"
 #include "platform/physics/box_collider2d.h"
 #include "weapons/disemblr.h"
@@ -161,17 +162,17 @@ TEST_F(ForceEffectTest, TheLightningMakesTheOtherFighterIntangibleUntilItGoesOut
     bolt->setLayer(9);
     auto* e = bolt->add<electricity>();
     e->onTriggerEnter(*ground->get<Collider2D>());
-    EXPECT_TRUE(ground->get<Collider2D>()->enabled()) << "the arena is never switched off";
+    EXPECT_EQ(ground->layer(), 10) << "the arena is never made intangible";
 
     e->onTriggerEnter(*arm->get<Collider2D>());
-    EXPECT_FALSE(arm->get<Collider2D>()->enabled());
-    EXPECT_FALSE(leg->get<Collider2D>()->enabled());
+    EXPECT_EQ(arm->layer(), layers::kGhost);
+    EXPECT_EQ(leg->layer(), layers::kGhost);
     EXPECT_EQ(constraintsOf(arm), RigidbodyConstraints2D::FreezeRotation);
     EXPECT_EQ(constraintsOf(leg), RigidbodyConstraints2D::FreezeRotation);
 
     bolt->setActive(false);
-    EXPECT_TRUE(arm->get<Collider2D>()->enabled());
-    EXPECT_TRUE(leg->get<Collider2D>()->enabled());
+    EXPECT_EQ(arm->layer(), 11);
+    EXPECT_EQ(leg->layer(), 11);
     EXPECT_EQ(constraintsOf(arm), RigidbodyConstraints2D::None);
     EXPECT_EQ(constraintsOf(leg), RigidbodyConstraints2D::FreezePosition) << "its own freeze, as it was";
 
@@ -179,7 +180,23 @@ TEST_F(ForceEffectTest, TheLightningMakesTheOtherFighterIntangibleUntilItGoesOut
     e->onTriggerEnter(*arm->get<Collider2D>());
     world->destroy(bolt);
     steps(1);
-    EXPECT_TRUE(arm->get<Collider2D>()->enabled()) << "a round reload mid-strike gives them back too";
+    EXPECT_EQ(arm->layer(), 11) << "a round reload mid-strike gives them back too";
+}
+
+// Struck while it stands on the floor, the fighter passes through fighters but not through the floor:
+// with its colliders off it dropped into the ground for the bolt's 20 steps.
+TEST_F(ForceEffectTest, AStruckFighterStaysOnTheFloorWhileIntangible) {
+    GameObject* floor = world->createObject("Sol");
+    floor->setLayer(layers::kGround);
+    floor->transform().setPosition({0, -0.1f - 0.5f, 0});  // the arm's box rests on it
+    floor->add<BoxCollider2D>()->size = {4, 1};
+    arm->get<Rigidbody2D>()->gravityScale = 1;
+    GameObject* bolt = world->createObject("Lightning");
+    bolt->setLayer(9);
+    bolt->add<electricity>()->onTriggerEnter(*arm->get<Collider2D>());
+    steps(20);
+    EXPECT_EQ(arm->layer(), layers::kGhost);
+    EXPECT_GT(arm->get<Rigidbody2D>()->position().y, -0.02f);
 }
 
 TEST_F(ForceEffectTest, ThePushStiffensTheOtherFighterFor1Point5SecondsOneTouchAtATime) {
