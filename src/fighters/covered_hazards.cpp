@@ -31,8 +31,9 @@ bool groundBetween(PhysicsWorld& physics, float x, float top, float bottom) {
     return false;
 }
 
+// A piece narrower than the span looked across (an urchin on the sand) is no pond under a deck.
 bool covered(PhysicsWorld& physics, const Bounds2D& hazard, Vec2 trunk, Vec2 target) {
-    if (trunk.y <= hazard.max.y) return false;
+    if (trunk.y <= hazard.max.y || hazard.size().x < kColumnStep * (kColumns - 1)) return false;
     float from = trunk.x - kColumnStep * (kColumns - 1) / 2, step = kColumnStep;
     if (trunk.x < hazard.min.x || trunk.x > hazard.max.x) {
         // Beside it, only on the way to the opponent: the deck ahead is the way across.

@@ -39,6 +39,8 @@ TEST_F(CoveredHazards, ABridgeIsAWayAcrossToTheOpponent) {
     EXPECT_FALSE(kept({9, 1}, {-8, 0})) << "at the bank, the opponent across";
     EXPECT_TRUE(kept({9, 1}, {12, 0})) << "at the bank, the opponent behind";
     EXPECT_TRUE(kept({0, -1.4f}, {-8, 0})) << "under the deck";
+    Bounds2D urchin{{-0.6f, -1.1f}, {0.6f, -1}};  // under the deck too, but too small to be a pond
+    EXPECT_EQ(covered_hazards::uncovered(physics(), {urchin}, {0, 1}, {-8, 0}).size(), 1u);
 }
 
 TEST_F(CoveredHazards, AnOpenPondOrSpikesOverItStillCount) {
