@@ -8,11 +8,13 @@
 #include "fighters/ChaseSteering.h"
 #include "fighters/ai_duel.h"
 #include "fighters/ai_skill.h"
+#include "fighters/covered_hazards.h"
 #include "fighters/nearest_collider.h"
 #include "game_state/scene_names.h"
 #include "match/endgame.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider2d.h"
+#include "platform/physics/physics_world.h"
 
 namespace rc {
 
@@ -129,8 +131,13 @@ std::optional<ChaseSteering::Scene> PlayerDirection::chaseScene() const {
     if (!target) return std::nullopt;
     ChaseSteering::Scene scene;
     scene.hand = transform().position().xy();
-    if (steering().hazardMargin() > 0 || ai_skill::picksSide(Level))
+    if (steering().hazardMargin() > 0 || ai_skill::picksSide(Level)) {
         scene.hazards = liveColliderBounds<endgame>(world());
+        if (RelativeCorpsPoint)
+            scene.hazards = covered_hazards::uncovered(world().service<PhysicsWorld>(), scene.hazards,
+                                                       RelativeCorpsPoint->position(),
+                                                       target->transform().position().xy());
+    }
     scene.target = aimPoint(target->transform().position().xy(), scene.hand, scene.hazards);
     if (steering().hazardMargin() > 0) {
         std::vector<Vec2> parts;

@@ -47,8 +47,9 @@ def map8():
             layer=16, order=6, pos=(0, 3.3))
     for x in (-4.4, 4.4):
         trap(a, (x, 1.1))
-    # the temple's guardian: a stone blade swinging round over the shrine
-    hub = obj('Gardien', (0, 12.5), [sprite_comp(a.sprite('guardian_hub', Sprite().circle((0, 0), 0.7, '#8a8a70', outline=(0.06, OUTLINE))
+    # the temple's guardian: a stone blade swinging round over the shrine, its lowest sweep skimming the
+    # roof, so it threatens a fighter who jumps or climbs but not one who walks across the steps
+    hub = obj('Gardien', (0, 14.5), [sprite_comp(a.sprite('guardian_hub', Sprite().circle((0, 0), 0.7, '#8a8a70', outline=(0.06, OUTLINE))
                                                            .circle((0, 0), 0.3, '#3ad0a0')), 'Arena', 8)])
     rod = Sprite().rect(-0.12, -5.6, 0.12, 0, '#5a4a3a')
     blade = Sprite().poly([(-1.6, -5.4), (-0.8, -6.6), (0, -7.3), (0.8, -6.6), (1.6, -5.4), (0.8, -5.9), (0, -6.1), (-0.8, -5.9)],

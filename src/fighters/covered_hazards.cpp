@@ -1,0 +1,65 @@
+#include "fighters/covered_hazards.h"
+
+#include "game_state/scene_names.h"
+#include "match/endgame.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/physics_world.h"
+
+namespace rc::covered_hazards {
+
+namespace {
+constexpr int kGroundMask = (1 << layers::kGround) | (1 << layers::kAnchorSurface);
+// Finer than the thinnest deck.
+constexpr float kProbeStep = 0.2f;
+// Ground is looked for in columns half a stride apart, across a span a little wider than the narrowest
+// pit: over a hazard, centred on the trunk; beside one, from its near edge inwards. A gap the fighter
+// steps over (no more than kSteppedGap columns without ground) still counts as covered: a bridge's
+// foot need not touch the bank.
+constexpr float kColumnStep = 0.5f;
+constexpr int kColumns = 7;
+constexpr int kSteppedGap = 2;
+
+bool groundAt(PhysicsWorld& physics, Vec2 p) {
+    for (Collider2D* c : physics.overlapPointAll(p, kGroundMask))
+        if (!c->isTrigger && !c->gameObject().get<endgame>()) return true;
+    return false;
+}
+
+bool groundBetween(PhysicsWorld& physics, float x, float top, float bottom) {
+    for (float y = top; y > bottom; y -= kProbeStep)
+        if (groundAt(physics, {x, y})) return true;
+    return false;
+}
+
+// A piece narrower than the span looked across (an urchin on the sand) is no pond under a deck.
+bool covered(PhysicsWorld& physics, const Bounds2D& hazard, Vec2 trunk, Vec2 target) {
+    if (trunk.y <= hazard.max.y || hazard.size().x < kColumnStep * (kColumns - 1)) return false;
+    float from = trunk.x - kColumnStep * (kColumns - 1) / 2, step = kColumnStep;
+    if (trunk.x < hazard.min.x || trunk.x > hazard.max.x) {
+        // Beside it, only on the way to the opponent: the deck ahead is the way across.
+        float side = trunk.x < hazard.min.x ? 1.0f : -1.0f;
+        float edge = side > 0 ? hazard.min.x : hazard.max.x;
+        if ((target.x - edge) * side <= 0) return false;
+        from = edge + side * kColumnStep / 2;
+        step = side * kColumnStep;
+    }
+    int missed = 0;
+    for (int i = 0; i < kColumns; ++i) {
+        missed = groundBetween(physics, from + step * static_cast<float>(i), trunk.y, hazard.max.y)
+                     ? 0
+                     : missed + 1;
+        if (missed > kSteppedGap) return false;
+    }
+    return true;
+}
+}  // namespace
+
+std::vector<Bounds2D> uncovered(PhysicsWorld& physics, const std::vector<Bounds2D>& hazards, Vec2 trunk,
+                                Vec2 target) {
+    std::vector<Bounds2D> out;
+    for (const Bounds2D& box : hazards)
+        if (!covered(physics, box, trunk, target)) out.push_back(box);
+    return out;
+}
+
+}  // namespace rc::covered_hazards
