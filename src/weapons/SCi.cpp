@@ -1,5 +1,7 @@
 #include "weapons/SCi.h"
 
+#include <cmath>
+
 #include "weapons/for_each_below.h"
 #include "weapons/weapon_frame.h"
 
@@ -31,14 +33,25 @@ void SCi::fixedUpdate() {
         if (source) source->playOneShot(PowerAbility);
         Cooldown = kCooldown;
         frame::paint(symboleUlt.get(), Color::black());
-        stretch(kStretch);
+        growLeft_ = kGrowSteps;
     }
-    if (Cooldown == kShrinksAt && stretched_) stretch(1 / kStretch);
+    if (growLeft_ > 0) {
+        growLeft_ -= 1;
+        stretch(std::pow(kStretch, 1.0f / kGrowSteps));
+    }
+    if (Cooldown == kShrinksAt && applied_ != 1) unstretch();
+}
+
+// Undoes the whole stretch the parts carry, grown or still growing.
+void SCi::unstretch() {
+    stretch(1 / applied_);
+    applied_ = 1;
+    growLeft_ = 0;
 }
 
 // Multiplies back and forth: a scale changed by something else meanwhile is not put back exactly.
 void SCi::stretch(float factor) {
-    stretched_ = factor > 1;
+    applied_ *= factor;
     forEachBelow(gameObject(), [&](GameObject& o) {
         if (o.get<SCi>()) return;
         Vec3 s = o.transform().localScale();

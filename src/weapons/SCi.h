@@ -1,6 +1,6 @@
 #pragma once
 // The circular saw: steered through the arm. Its power stretches every part under the saw to five
-// times its height for 85 steps.
+// times its height, growing over its first steps, for 85 steps.
 #include "fighters/LeftJoystick.h"
 #include "fighters/PlayerDirection.h"
 #include "fighters/RightJoystick.h"
@@ -19,6 +19,9 @@ class SCi : public Behaviour {
     static constexpr int kCooldown = 220;
     static constexpr int kShrinksAt = 135;  // 85 steps after firing
     static constexpr float kStretch = 5;
+    // The stretch grows over this many steps: all at once, the long blade would open deep inside the
+    // floor or the other saw, and the push out of it dragged the whole fighter into the ground.
+    static constexpr int kGrowSteps = 10;
 
     Handle<GameManager> SkinChoose;
     Handle<GameObject> Montagne;  // not used
@@ -56,13 +59,15 @@ class SCi : public Behaviour {
     void fixedUpdate() override;
     // Put away mid-power: the blade does not stay stretched.
     void onDisable() override {
-        if (stretched_) stretch(1 / kStretch);
+        if (applied_ != 1) unstretch();
     }
 
   private:
     void stretch(float factor);
+    void unstretch();
 
-    bool stretched_ = false;
+    float applied_ = 1;  // the stretch the parts carry now
+    int growLeft_ = 0;
 };
 
 }  // namespace rc

@@ -1,9 +1,19 @@
 #include "weapons/teleport.h"
 
+#include <utility>
+#include <vector>
+
 #include "combat/DestroyInTime.h"
 #include "platform/physics/rigidbody2d.h"
+#include "weapons/for_each_below.h"
+#include "weapons/weapon_pose.h"
 
 namespace rc {
+
+namespace {
+// Effects hanging on the fighter (the portal itself among them) are no part of it.
+bool isEffect(const GameObject& o) { return o.get<DestroyInTime>() != nullptr; }
+}  // namespace
 
 template <class F>
 void teleport::forEachPart(F&& f) {
@@ -34,19 +44,7 @@ void teleport::fixedUpdate() {
                 }
         });
     }
-    if (time == kCarryAt) {
-        // The fighter's first body lands on the point; the others keep their places around it.
-        Vec2 target = (transform().position() + DistanceToTeleport / 10).xy();
-        Rigidbody2D* anchor = nullptr;
-        forEachPart([&](GameObject& o) {
-            if (!anchor) anchor = o.get<Rigidbody2D>();
-        });
-        if (!anchor) return;
-        Vec2 offset = target - anchor->position();
-        forEachPart([&](GameObject& o) {
-            if (auto* body = o.get<Rigidbody2D>()) body->setPosition(body->position() + offset);
-        });
-    }
+    if (time == kCarryAt) carry();
     if (time >= kSolidFrom) {
         makeSolid();
         Vec2 exit = Vec2{xVeloce, yVeloce} / kExitSlowdown;
@@ -55,6 +53,28 @@ void teleport::fixedUpdate() {
         });
         gameObject().setActive(false);
     }
+}
+
+// The fighter's first body lands on the point, the others keep their places around it, and the
+// whole is lifted clear of the arena's solids: set down across a ledge, the ledge would hold the
+// head on one side and the trunk on the other. The colliders come back first so the landing can be
+// probed; the fighter is solid from its landing step on. Effects hanging on it stay where they are.
+void teleport::carry() {
+    makeSolid();
+    if (!PointToChange) return;
+    Rigidbody2D* anchor = nullptr;
+    forEachPart([&](GameObject& o) {
+        if (!anchor) anchor = o.get<Rigidbody2D>();
+    });
+    if (!anchor) return;
+    std::vector<std::pair<Rigidbody2D*, Vec2>> effects;
+    forEachBelow(*PointToChange, [&](GameObject& o) {
+        if (auto* body = o.get<Rigidbody2D>(); body && isEffect(o))
+            effects.emplace_back(body, body->position());
+    });
+    Vec2 target = (transform().position() + DistanceToTeleport / 10).xy();
+    weapon_pose::carryFighterClear(*PointToChange, *anchor, target, kLandingReach, isEffect);
+    for (auto& [body, at] : effects) body->setPosition(at);
 }
 
 void teleport::makeSolid() {

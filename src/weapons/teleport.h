@@ -1,7 +1,8 @@
 #pragma once
 // Carries a whole fighter to this object a set time after the object is switched on: the fighter
-// turns intangible for a step, its bodies are moved by one offset (its pose kept) and it leaves with a
-// set velocity. Effects hanging on the fighter (objects with DestroyInTime) stay where they are.
+// turns intangible for a step, its bodies are moved by one offset (its pose kept, lifted clear of the
+// arena's solids) and it leaves with a set velocity. Effects hanging on the fighter (objects with
+// DestroyInTime) stay where they are.
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -16,6 +17,7 @@ class teleport : public Behaviour {
     static constexpr int kCarryAt = 34;
     static constexpr int kSolidFrom = 35;
     static constexpr float kExitSlowdown = 1.1f;
+    static constexpr float kLandingReach = 3;  // m: the most the landing is lifted to clear the solids
 
     Handle<GameObject> Corps;  // not used
     Handle<GameObject> PointToChange;
@@ -33,6 +35,7 @@ class teleport : public Behaviour {
   private:
     template <class F>
     void forEachPart(F&& f);
+    void carry();
     void makeSolid();
 
     std::vector<Handle<Collider2D>> madeIntangible_;

@@ -1,14 +1,18 @@
 // The scepter: its three powers and the trail colour that announces each, a cast from a pool that is
-// all out, the holder carried to its portal, and a scepter put away while the portal carries.
+// all out, the holder carried to its portal and lifted clear of a ledge there, and a scepter put away
+// while the portal carries.
 #include <set>
 #include <vector>
 
 #include "combat/DestroyInTime.h"
+#include "game_state/scene_names.h"
+#include "platform/physics/box_collider2d.h"
 #include "platform/physics/circle_collider2d.h"
 #include "weapons/Baguette.h"
 #include "weapons/teleport.h"
 #include "weapons/weapon_fixture.h"
 #include "weapons/weapon_frame.h"
+#include "weapons/weapon_pose.h"
 
 namespace rc::test {
 namespace {
@@ -155,6 +159,27 @@ TEST_F(BaguetteTest, TheHolderArrivesAtItsPortalInTheSamePoseAndThePortalGoesBac
     EXPECT_FALSE(portal->activeSelf()) << "back in the pool";
     for (GameObject* part : {head, torso, foot})
         EXPECT_TRUE(part->get<Collider2D>()->enabled()) << part->name;
+}
+
+TEST_F(BaguetteTest, AHolderWhosePortalOpensInALedgeLandsOnTopOfIt) {
+    Baguette* b = makeScepter();
+    arm(b);
+    b->StatePower = 2;
+    lift(left);
+    steps(1);
+    GameObject* portal = b->Teleportation[0].get();
+    // A ledge across the head's landing point; the trunk and the foot land below it.
+    const float exitY = portal->transform().position().y + kExitHeight, top = exitY + 0.2f;
+    GameObject* ledge = world->createObject("Rebord");
+    ledge->setLayer(layers::kGround);
+    ledge->transform().setPosition({0, exitY, 0});
+    ledge->add<BoxCollider2D>()->size = {40, 0.4f};
+    auto* carry = portal->get<teleport>();
+    while (carry->time < teleport::kCarryAt) steps(1);
+    const float headY = head->get<Rigidbody2D>()->position().y;
+    EXPECT_GE(headY - 0.1f, top - 1e-3f) << "the head's lower face clears the ledge";
+    EXPECT_LT(headY - 0.1f, top + weapon_pose::kLiftStep) << "lifted no more than needed";
+    EXPECT_FALSE(weapon_pose::partsInGround(*holder, [](const GameObject& o) { return o.name == "Pool"; }));
 }
 
 TEST_F(BaguetteTest, AScepterPutAwayWhileThePortalCarriesLeavesTheHolderSolid) {

@@ -1,4 +1,5 @@
-// The circular saw: every part under it stretches five times in height for 85 steps.
+// The circular saw: every part under it stretches five times in height, growing over a few steps,
+// for 85 steps.
 #include "weapons/SCi.h"
 
 #include "platform/physics/box_collider2d.h"
@@ -37,11 +38,21 @@ TEST_F(SCiTest, ThePartsStretchFiveTimesInHeightFor85StepsAndComeBack) {
     steps(1);
     ASSERT_EQ(s->Cooldown, 220);
     EXPECT_EQ(s->transform().localScale(), Vec3(1.6f, 1.6f, 1)) << "the saw's own object keeps its scale";
-    EXPECT_EQ(disc->transform().localScale(), Vec3(0.8f, 4, 1));
-    EXPECT_EQ(teeth->transform().localScale(), Vec3(1, 5, 1));
-    steps(84);
+    float first = teeth->transform().localScale().y;
+    EXPECT_GT(first, 1);
+    EXPECT_LT(first, 2) << "the blade grows over several steps instead of opening at full length";
+    float last = first;
+    for (int i = 1; i < SCi::kGrowSteps; ++i) {
+        steps(1);
+        EXPECT_GT(teeth->transform().localScale().y, last) << "step " << i;
+        last = teeth->transform().localScale().y;
+    }
+    EXPECT_NEAR(disc->transform().localScale().y, 4, 1e-4f);
+    EXPECT_NEAR(teeth->transform().localScale().y, 5, 1e-4f);
+    EXPECT_EQ(disc->transform().localScale().x, 0.8f) << "only the height changes";
+    steps(84 - (SCi::kGrowSteps - 1));
     EXPECT_EQ(s->Cooldown, 136);
-    EXPECT_EQ(teeth->transform().localScale(), Vec3(1, 5, 1));
+    EXPECT_NEAR(teeth->transform().localScale().y, 5, 1e-4f);
     steps(1);
     EXPECT_NEAR(disc->transform().localScale().y, 0.8f, 1e-6f);
     EXPECT_NEAR(teeth->transform().localScale().y, 1, 1e-6f);
@@ -50,19 +61,22 @@ TEST_F(SCiTest, ThePartsStretchFiveTimesInHeightFor85StepsAndComeBack) {
 }
 
 TEST_F(SCiTest, PuttingTheSawAwayMidPowerShrinksIt) {
-    SCi* s = makeSaw();
-    while (s->timeFirsAtt <= 101) steps(1);
-    push(left, {0.25f, 0});
-    steps(2);
-    lift(left);
-    steps(5);
-    ASSERT_EQ(teeth->transform().localScale().y, 5);
-    s->gameObject().setActive(false);
-    EXPECT_NEAR(teeth->transform().localScale().y, 1, 1e-6f);
-    s->gameObject().setActive(true);
-    steps(100);
-    EXPECT_NEAR(teeth->transform().localScale().y, 1, 1e-6f)
-        << "and the end of the power does not shrink it again";
+    for (int grown : {3, SCi::kGrowSteps + 5}) {  // while the blade still grows, and once it is long
+        SCi* s = makeSaw();
+        while (s->timeFirsAtt <= 101) steps(1);
+        push(left, {0.25f, 0});
+        steps(2);
+        lift(left);
+        steps(grown);
+        ASSERT_GT(teeth->transform().localScale().y, 1.5f) << grown;
+        s->gameObject().setActive(false);
+        EXPECT_NEAR(teeth->transform().localScale().y, 1, 1e-6f) << grown;
+        s->gameObject().setActive(true);
+        steps(100);
+        EXPECT_NEAR(teeth->transform().localScale().y, 1, 1e-6f)
+            << grown << ": the end of the power neither grows nor shrinks it again";
+        s->gameObject().setActive(false);
+    }
 }
 
 }  // namespace
