@@ -3,12 +3,11 @@
 #include "game_state/teleportable.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
+#include "weapons/for_each_below.h"
 #include "weapons/power_effects.h"
 #include "weapons/weapon_frame.h"
 
 namespace rc {
-
-using power_effects::forEachBelow;
 
 void disemblr::awake() { weapon_frame::findSource(world(), source); }
 void disemblr::onEnable() { weapon_frame::findSource(world(), source); }

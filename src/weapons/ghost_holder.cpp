@@ -1,16 +1,9 @@
 #include "weapons/ghost_holder.h"
 
 #include "platform/render/sprite_renderer.h"
+#include "weapons/for_each_below.h"
 
 namespace rc {
-
-namespace {
-template <class F>
-void forEachBelow(GameObject& o, F&& f) {
-    f(o);
-    for (GameObject* c : o.children()) forEachBelow(*c, f);
-}
-}  // namespace
 
 void GhostHolder::apply(GameObject& root, float alpha) {
     if (ghostly()) return;

@@ -32,13 +32,6 @@ constexpr bool strikesOtherSide(int effectLayer, int targetLayer) {
            (effectLayer == kRightWeapon && targetLayer == layers::kLeftBody);
 }
 
-// Calls `f` on `o` and every object below it.
-template <class F>
-void forEachBelow(GameObject& o, F&& f) {
-    f(o);
-    for (GameObject* c : o.children()) forEachBelow(*c, f);
-}
-
 inline void setKnockBack(PointEffector2D* effector, CircleCollider2D* area, float force, float radius) {
     if (effector) effector->forceMagnitude = force;
     if (area) area->radius = radius;
