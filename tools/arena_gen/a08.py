@@ -75,6 +75,15 @@ def map8():
             ang = math.pi * (0.2 + 0.6 * k / 4)
             fern.stroke([(x, 0), (x + 1.2 * math.cos(ang), 0.9 * math.sin(ang))], 0.16, '#3f8a30', roundcap=True)
     a.scenery('ferns', fern, 7, 'Arena')
+    # After a minute of stand-off, wasp swarms stirred up in the canopy sweep in from both ends, low
+    # enough to take whoever walks the clearing and tall enough to reach the shrine's top step.
+    sw = Sprite()
+    rs = random.Random(88)
+    for k in range(26):
+        x, y = rs.uniform(-1.3, 1.3), rs.uniform(-1.8, 1.8)
+        sw.circle((x, y), 0.16, '#e8c030', outline=(0.04, OUTLINE)).stroke([(x - 0.1, y), (x + 0.1, y)], 0.05, '#2a2a20')
+        sw.circle((x - 0.06, y + 0.16), 0.09, alpha('#e8f4ff', 0.7))
+    sweeper(a, 'Essaim', 2.6, sw, comp('BoxCollider2D', size=[2.8, 4.0]), pause=3000, cross=320, order=8, key='wasp_swarm')
     return a
 
 if __name__ == '__main__':
