@@ -20,7 +20,7 @@ constexpr int kColumns = 7;
 constexpr int kSteppedGap = 2;
 
 bool groundAt(PhysicsWorld& physics, Vec2 p) {
-    for (Collider2D* c : physics.overlapPointAll(p, kGroundMask))
+    for (Collider2D* c : physics.overlapPointAllAsSynced(p, kGroundMask))
         if (!c->isTrigger && !c->gameObject().get<endgame>()) return true;
     return false;
 }
@@ -57,6 +57,7 @@ bool covered(PhysicsWorld& physics, const Bounds2D& hazard, Vec2 trunk, Vec2 tar
 std::vector<Bounds2D> uncovered(PhysicsWorld& physics, const std::vector<Bounds2D>& hazards, Vec2 trunk,
                                 Vec2 target) {
     std::vector<Bounds2D> out;
+    physics.syncTransforms();  // once for every probe below
     for (const Bounds2D& box : hazards)
         if (!covered(physics, box, trunk, target)) out.push_back(box);
     return out;

@@ -208,9 +208,13 @@ void PhysicsWorld::layerChanged(GameObject& object) {
 // ---------------------------------------------------------------- queries
 
 std::vector<Collider2D*> PhysicsWorld::overlapPointAll(Vec2 point, int layerMask) {
+    syncTransforms();
+    return overlapPointAllAsSynced(point, layerMask);
+}
+
+std::vector<Collider2D*> PhysicsWorld::overlapPointAllAsSynced(Vec2 point, int layerMask) {
     std::vector<Collider2D*> hits;
     if (!mathf::isFinite(point)) return hits;
-    syncTransforms();
     struct Query : b2QueryCallback {
         b2Vec2 p;
         uint32_t mask;

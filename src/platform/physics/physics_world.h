@@ -37,6 +37,9 @@ class PhysicsWorld final : public Service {
     // overlap, the one enabled first.
     Collider2D* overlapPoint(Vec2 point, int layerMask = -1);
     std::vector<Collider2D*> overlapPointAll(Vec2 point, int layerMask = -1);
+    // The same without bringing moved bodies up to date first: for many probes in a row, after one
+    // syncTransforms().
+    std::vector<Collider2D*> overlapPointAllAsSynced(Vec2 point, int layerMask = -1);
 
     int velocityIterations = 8;
     int positionIterations = 3;
