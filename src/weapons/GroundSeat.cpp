@@ -13,7 +13,7 @@ namespace {
 constexpr int kGroundMask = (1 << layers::kGround) | (1 << layers::kAnchorSurface);
 
 bool inGround(PhysicsWorld& physics, Vec2 at) {
-    for (Collider2D* c : physics.overlapPointAll(at, kGroundMask))
+    for (Collider2D* c : physics.overlapPointAllAsSynced(at, kGroundMask))
         if (!c->isTrigger) return true;
     return false;
 }
@@ -21,6 +21,7 @@ bool inGround(PhysicsWorld& physics, Vec2 at) {
 
 void GroundSeat::onEnable() {
     PhysicsWorld& physics = world().service<PhysicsWorld>();
+    physics.syncTransforms();  // once for every probe below
     const Vec3 start = transform().position();
     const bool inside = inGround(physics, start.xy());
     // Climbs while inside the ground, else drops until the next probe would enter it.

@@ -49,7 +49,7 @@ constexpr int kGroundMask = (1 << layers::kGround) | (1 << layers::kAnchorSurfac
 constexpr int kProbes = 5;  // per axis of a part's box: a thin limb lying across it still gets some
 
 bool groundAt(PhysicsWorld& physics, Vec2 p) {
-    for (Collider2D* c : physics.overlapPointAll(p, kGroundMask))
+    for (Collider2D* c : physics.overlapPointAllAsSynced(p, kGroundMask))
         if (!c->isTrigger) return true;
     return false;
 }
@@ -72,6 +72,7 @@ void carryFighter(GameObject& fighter, const Rigidbody2D& anchor, Vec2 target) {
 
 bool partsInGround(GameObject& fighter, SkipBelow skip) {
     PhysicsWorld& physics = fighter.world().service<PhysicsWorld>();
+    physics.syncTransforms();  // the parts were just moved; once for every probe below
     bool in = false;
     forEachKept(fighter, skip, [&](GameObject& o) {
         if (in) return;
