@@ -1,5 +1,7 @@
 #include "fighters/covered_hazards.h"
 
+#include <algorithm>
+
 #include "game_state/scene_names.h"
 #include "match/endgame.h"
 #include "platform/physics/collider2d.h"
@@ -9,8 +11,6 @@ namespace rc::covered_hazards {
 
 namespace {
 constexpr int kGroundMask = (1 << layers::kGround) | (1 << layers::kAnchorSurface);
-// Finer than the thinnest deck.
-constexpr float kProbeStep = 0.2f;
 // Ground is looked for in columns half a stride apart, across a span a little wider than the narrowest
 // pit: over a hazard, centred on the trunk; beside one, from its near edge inwards. A gap the fighter
 // steps over (no more than kSteppedGap columns without ground) still counts as covered: a bridge's
@@ -19,16 +19,15 @@ constexpr float kColumnStep = 0.5f;
 constexpr int kColumns = 7;
 constexpr int kSteppedGap = 2;
 
-bool groundAt(PhysicsWorld& physics, Vec2 p) {
-    for (Collider2D* c : physics.overlapPointAllAsSynced(p, kGroundMask))
-        if (!c->isTrigger && !c->gameObject().get<endgame>()) return true;
-    return false;
-}
+bool isGround(const Collider2D* c) { return !c->isTrigger && !c->gameObject().get<endgame>(); }
 
 bool groundBetween(PhysicsWorld& physics, float x, float top, float bottom) {
-    for (float y = top; y > bottom; y -= kProbeStep)
-        if (groundAt(physics, {x, y})) return true;
-    return false;
+    auto any = [](const std::vector<Collider2D*>& hits) {
+        return std::any_of(hits.begin(), hits.end(), isGround);
+    };
+    // The ray down misses a piece it starts inside: that one is looked for at the top itself.
+    return any(physics.overlapPointAllAsSynced({x, top}, kGroundMask)) ||
+           any(physics.linecastAllAsSynced({x, top}, {x, bottom}, kGroundMask));
 }
 
 // A piece narrower than the span looked across (an urchin on the sand) is no pond under a deck.

@@ -239,6 +239,27 @@ std::vector<Collider2D*> PhysicsWorld::overlapPointAllAsSynced(Vec2 point, int l
     return hits;
 }
 
+std::vector<Collider2D*> PhysicsWorld::linecastAllAsSynced(Vec2 from, Vec2 to, int layerMask) {
+    std::vector<Collider2D*> hits;
+    if (!mathf::isFinite(from) || !mathf::isFinite(to) || (to - from).sqrLength() <= 0) return hits;
+    struct Ray : b2RayCastCallback {
+        uint32_t mask;
+        std::vector<Collider2D*>* out;
+        float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float) override {
+            Collider2D* c = colliderOf(f);
+            if (c && ((mask >> c->gameObject().layer()) & 1u) &&
+                std::find(out->begin(), out->end(), c) == out->end())
+                out->push_back(c);
+            return 1;  // go on to the segment's end
+        }
+    } ray;
+    ray.mask = static_cast<uint32_t>(layerMask);
+    ray.out = &hits;
+    b2_->RayCast(&ray, toB2(from), toB2(to));
+    std::sort(hits.begin(), hits.end(), [](Collider2D* a, Collider2D* b) { return a->order() < b->order(); });
+    return hits;
+}
+
 Collider2D* PhysicsWorld::overlapPoint(Vec2 point, int layerMask) {
     auto hits = overlapPointAll(point, layerMask);
     return hits.empty() ? nullptr : hits.front();

@@ -40,6 +40,9 @@ class PhysicsWorld final : public Service {
     // The same without bringing moved bodies up to date first: for many probes in a row, after one
     // syncTransforms().
     std::vector<Collider2D*> overlapPointAllAsSynced(Vec2 point, int layerMask = -1);
+    // The colliders a segment from `from` to `to` crosses, among the layers in the mask, as they stand
+    // after the last syncTransforms(); one that holds `from` inside may be missing.
+    std::vector<Collider2D*> linecastAllAsSynced(Vec2 from, Vec2 to, int layerMask = -1);
 
     int velocityIterations = 8;
     int positionIterations = 3;
