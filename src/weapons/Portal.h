@@ -56,7 +56,7 @@ class Portal : public Behaviour {
     bool pairOpen() const;
     void carryObject(Rigidbody2D& body);
     void carryFighter(GameObject& fighter, const Rigidbody2D& entering);
-    bool roomFor(GameObject& fighter, Vec2 offset);
+    bool roomFor(GameObject& fighter, const std::vector<Rigidbody2D*>& bodies, Vec2 offset);
     void release();
 
     IntangibleHolder intangible_;

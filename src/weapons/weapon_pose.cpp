@@ -3,6 +3,7 @@
 #include "game_state/scene_names.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/region_shapes.h"
 #include "platform/physics/rigidbody2d.h"
 
 namespace rc::weapon_pose {
@@ -48,19 +49,18 @@ void shift(GameObject& fighter, Vec2 offset) {
 constexpr int kGroundMask = (1 << layers::kGround) | (1 << layers::kAnchorSurface);
 constexpr int kProbes = 5;  // per axis of a part's box: a thin limb lying across it still gets some
 
-bool groundAt(PhysicsWorld& physics, Vec2 p) {
-    for (Collider2D* c : physics.overlapPointAllAsSynced(p, kGroundMask))
-        if (!c->isTrigger) return true;
-    return false;
-}
+bool solid(const Collider2D* c) { return !c->isTrigger; }
 
+// The world was brought up to date just before: each part is probed as it stands.
 bool partInGround(PhysicsWorld& physics, Collider2D& part) {
-    Bounds2D b = part.bounds();
+    bool synced = true;
+    Bounds2D b = part.bounds(synced);
+    const RegionShapes ground(physics, b, kGroundMask, solid);
     for (int i = 0; i < kProbes; ++i)
         for (int j = 0; j < kProbes; ++j) {
             Vec2 f{(i + 0.5f) / kProbes, (j + 0.5f) / kProbes};
             Vec2 p{b.min.x + f.x * (b.max.x - b.min.x), b.min.y + f.y * (b.max.y - b.min.y)};
-            if (part.overlapPoint(p) && groundAt(physics, p)) return true;
+            if (part.overlapPoint(p, synced) && ground.holds(p)) return true;
         }
     return false;
 }
