@@ -128,8 +128,9 @@ void Portal::carryFighter(GameObject& fighter, const Rigidbody2D& entering) {
     offset.y = std::max(offset.y, exit.y - lowest);
     // A part's box may still reach into the floor under the exit: the fighter comes out a little
     // higher. A pair shot against the ceiling, a wall or into the ground has no room: it stays.
+    weapon_pose::PartsInGround inGround(fighter, isPortal);
     float lift = 0;
-    while (!roomFor(fighter, bodies, offset + Vec2{0, lift}))
+    while (!roomFor(inGround, bodies, offset + Vec2{0, lift}))
         if ((lift += weapon_pose::kLiftStep) > kExitLift) return;
     offset.y += lift;
 
@@ -151,7 +152,8 @@ void Portal::carryFighter(GameObject& fighter, const Rigidbody2D& entering) {
 // Room means no part lands inside the arena's solids nor beyond the duel's limits (a portal pushed
 // out past the ceiling would otherwise let a fighter leave the arena for good). The parts are tried
 // where they would land, each over its whole shape.
-bool Portal::roomFor(GameObject& fighter, const std::vector<Rigidbody2D*>& bodies, Vec2 offset) {
+bool Portal::roomFor(weapon_pose::PartsInGround& inGround, const std::vector<Rigidbody2D*>& bodies,
+                     Vec2 offset) {
     GameObject* left = world().find(kLeftLimit);
     GameObject* right = world().find(kRightLimit);
     GameObject* top = world().find(kTopLimit);
@@ -167,7 +169,7 @@ bool Portal::roomFor(GameObject& fighter, const std::vector<Rigidbody2D*>& bodie
                      [&](const Rigidbody2D* body) { return inside(body->position() + offset); }))
         return false;
     shift(offset);
-    bool room = !weapon_pose::partsInGround(fighter, isPortal);
+    bool room = !inGround();
     shift(-offset);
     return room;
 }

@@ -70,17 +70,21 @@ void carryFighter(GameObject& fighter, const Rigidbody2D& anchor, Vec2 target) {
     shift(fighter, target - anchor.position());
 }
 
-bool partsInGround(GameObject& fighter, SkipBelow skip) {
-    PhysicsWorld& physics = fighter.world().service<PhysicsWorld>();
+bool partsInGround(GameObject& fighter, SkipBelow skip) { return PartsInGround(fighter, skip)(); }
+
+bool PartsInGround::operator()() {
+    PhysicsWorld& physics = fighter_.world().service<PhysicsWorld>();
     physics.syncTransforms();  // the parts were just moved; once for every probe below
-    bool in = false;
-    forEachKept(fighter, skip, [&](GameObject& o) {
-        if (in) return;
-        for (Collider2D* c : o.getAll<Collider2D>())
-            if (!in && !c->isTrigger && c->isActiveAndEnabled() && c->attached())
-                in = partInGround(physics, *c);
-    });
-    return in;
+    if (!parts_) {
+        parts_.emplace();
+        forEachKept(fighter_, skip_, [&](GameObject& o) {
+            for (Collider2D* c : o.getAll<Collider2D>())
+                if (!c->isTrigger) parts_->push_back(c);
+        });
+    }
+    for (Collider2D* c : *parts_)
+        if (c->isActiveAndEnabled() && c->attached() && partInGround(physics, *c)) return true;
+    return false;
 }
 
 bool carryFighterClear(GameObject& fighter, const Rigidbody2D& anchor, Vec2 target, float reach,
@@ -88,8 +92,9 @@ bool carryFighterClear(GameObject& fighter, const Rigidbody2D& anchor, Vec2 targ
     Vec2 moved = target - anchor.position();
     shift(fighter, moved);
     const int lifts = static_cast<int>(reach / kLiftStep);
+    PartsInGround inGround(fighter, skip);
     for (int n = 0;; ++n) {
-        if (!partsInGround(fighter, skip)) return true;
+        if (!inGround()) return true;
         if (n == lifts) break;
         shift(fighter, {0, kLiftStep});
         moved.y += kLiftStep;
