@@ -21,10 +21,7 @@ RegionShapes::RegionShapes(PhysicsWorld& physics, Bounds2D box, int layerMask, K
         std::vector<b2Fixture*>* out;
         bool ReportFixture(b2Fixture* f) override {
             Collider2D* c = colliderOf(f);
-            // A chain's pieces each report their fixture.
-            if (c && ((mask >> c->gameObject().layer()) & 1u) && (!keep || keep(c)) &&
-                std::find(out->begin(), out->end(), f) == out->end())
-                out->push_back(f);
+            if (c && ((mask >> c->gameObject().layer()) & 1u) && (!keep || keep(c))) out->push_back(f);
             return true;
         }
     } q;
