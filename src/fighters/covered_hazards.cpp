@@ -1,11 +1,13 @@
 #include "fighters/covered_hazards.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game_state/scene_names.h"
 #include "match/endgame.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/region_shapes.h"
 
 namespace rc::covered_hazards {
 
@@ -21,15 +23,6 @@ constexpr int kSteppedGap = 2;
 
 bool isGround(const Collider2D* c) { return !c->isTrigger && !c->gameObject().get<endgame>(); }
 
-bool groundBetween(PhysicsWorld& physics, float x, float top, float bottom) {
-    auto any = [](const std::vector<Collider2D*>& hits) {
-        return std::any_of(hits.begin(), hits.end(), isGround);
-    };
-    // The ray down misses a piece it starts inside: that one is looked for at the top itself.
-    return any(physics.overlapPointAllAsSynced({x, top}, kGroundMask)) ||
-           any(physics.linecastAllAsSynced({x, top}, {x, bottom}, kGroundMask));
-}
-
 // A piece narrower than the span looked across (an urchin on the sand) is no pond under a deck.
 bool covered(PhysicsWorld& physics, const Bounds2D& hazard, Vec2 trunk, Vec2 target) {
     if (trunk.y <= hazard.max.y || hazard.size().x < kColumnStep * (kColumns - 1)) return false;
@@ -42,11 +35,15 @@ bool covered(PhysicsWorld& physics, const Bounds2D& hazard, Vec2 trunk, Vec2 tar
         from = edge + side * kColumnStep / 2;
         step = side * kColumnStep;
     }
+    std::array<float, kColumns> xs;
+    for (int i = 0; i < kColumns; ++i) xs[i] = from + step * static_cast<float>(i);
+    auto [left, right] = std::minmax_element(xs.begin(), xs.end());
+    const RegionShapes ground(physics, {{*left, hazard.max.y}, {*right, trunk.y}}, kGroundMask, isGround);
     int missed = 0;
-    for (int i = 0; i < kColumns; ++i) {
-        missed = groundBetween(physics, from + step * static_cast<float>(i), trunk.y, hazard.max.y)
-                     ? 0
-                     : missed + 1;
+    for (float x : xs) {
+        // The ray down misses a piece it starts inside: that one is looked for at the top itself.
+        bool found = ground.holds({x, trunk.y}) || ground.crosses({x, trunk.y}, {x, hazard.max.y});
+        missed = found ? 0 : missed + 1;
         if (missed > kSteppedGap) return false;
     }
     return true;

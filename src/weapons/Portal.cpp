@@ -121,16 +121,16 @@ void Portal::carryObject(Rigidbody2D& body) {
 void Portal::carryFighter(GameObject& fighter, const Rigidbody2D& entering) {
     Vec2 exit = exitPoint();
     Vec2 offset = exit - entering.position();
+    std::vector<Rigidbody2D*> bodies;  // walked once for every try below
+    forEachCarriedBody(fighter, [&](Rigidbody2D& body) { bodies.push_back(&body); });
     float lowest = entering.position().y;
-    forEachCarried(fighter, [&](GameObject& o) {
-        if (auto* body = o.get<Rigidbody2D>(); body && !o.get<teleportable>())
-            lowest = std::min(lowest, body->position().y);
-    });
+    for (const Rigidbody2D* body : bodies) lowest = std::min(lowest, body->position().y);
     offset.y = std::max(offset.y, exit.y - lowest);
     // A part's box may still reach into the floor under the exit: the fighter comes out a little
     // higher. A pair shot against the ceiling, a wall or into the ground has no room: it stays.
+    weapon_pose::PartsInGround inGround(fighter, isPortal);
     float lift = 0;
-    while (!roomFor(fighter, offset + Vec2{0, lift}))
+    while (!roomFor(inGround, bodies, offset + Vec2{0, lift}))
         if ((lift += weapon_pose::kLiftStep) > kExitLift) return;
     offset.y += lift;
 
@@ -152,7 +152,8 @@ void Portal::carryFighter(GameObject& fighter, const Rigidbody2D& entering) {
 // Room means no part lands inside the arena's solids nor beyond the duel's limits (a portal pushed
 // out past the ceiling would otherwise let a fighter leave the arena for good). The parts are tried
 // where they would land, each over its whole shape.
-bool Portal::roomFor(GameObject& fighter, Vec2 offset) {
+bool Portal::roomFor(weapon_pose::PartsInGround& inGround, const std::vector<Rigidbody2D*>& bodies,
+                     Vec2 offset) {
     GameObject* left = world().find(kLeftLimit);
     GameObject* right = world().find(kRightLimit);
     GameObject* top = world().find(kTopLimit);
@@ -161,12 +162,15 @@ bool Portal::roomFor(GameObject& fighter, Vec2 offset) {
         if (right && p.x >= right->transform().position().x) return false;
         return !(top && p.y >= top->transform().position().y);
     };
-    bool room = true;
-    forEachCarriedBody(fighter, [&](Rigidbody2D& body) { room = room && inside(body.position() + offset); });
-    if (!room) return false;
-    forEachCarriedBody(fighter, [&](Rigidbody2D& body) { body.setPosition(body.position() + offset); });
-    room = !weapon_pose::partsInGround(fighter, isPortal);
-    forEachCarriedBody(fighter, [&](Rigidbody2D& body) { body.setPosition(body.position() - offset); });
+    auto shift = [&](Vec2 by) {
+        for (Rigidbody2D* body : bodies) body->setPosition(body->position() + by);
+    };
+    if (!std::all_of(bodies.begin(), bodies.end(),
+                     [&](const Rigidbody2D* body) { return inside(body->position() + offset); }))
+        return false;
+    shift(offset);
+    bool room = !inGround();
+    shift(-offset);
     return room;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/physics/collider2d.h"
 #include "weapons/intangible_holder.h"
+#include "weapons/weapon_pose.h"
 
 namespace rc {
 
@@ -56,7 +57,7 @@ class Portal : public Behaviour {
     bool pairOpen() const;
     void carryObject(Rigidbody2D& body);
     void carryFighter(GameObject& fighter, const Rigidbody2D& entering);
-    bool roomFor(GameObject& fighter, Vec2 offset);
+    bool roomFor(weapon_pose::PartsInGround& inGround, const std::vector<Rigidbody2D*>& bodies, Vec2 offset);
     void release();
 
     IntangibleHolder intangible_;

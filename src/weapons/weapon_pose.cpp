@@ -3,6 +3,7 @@
 #include "game_state/scene_names.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/region_shapes.h"
 #include "platform/physics/rigidbody2d.h"
 
 namespace rc::weapon_pose {
@@ -48,19 +49,18 @@ void shift(GameObject& fighter, Vec2 offset) {
 constexpr int kGroundMask = (1 << layers::kGround) | (1 << layers::kAnchorSurface);
 constexpr int kProbes = 5;  // per axis of a part's box: a thin limb lying across it still gets some
 
-bool groundAt(PhysicsWorld& physics, Vec2 p) {
-    for (Collider2D* c : physics.overlapPointAllAsSynced(p, kGroundMask))
-        if (!c->isTrigger) return true;
-    return false;
-}
+bool solid(const Collider2D* c) { return !c->isTrigger; }
 
+// The world was brought up to date just before: each part is probed as it stands.
 bool partInGround(PhysicsWorld& physics, Collider2D& part) {
-    Bounds2D b = part.bounds();
+    bool synced = true;
+    Bounds2D b = part.bounds(synced);
+    const RegionShapes ground(physics, b, kGroundMask, solid);
     for (int i = 0; i < kProbes; ++i)
         for (int j = 0; j < kProbes; ++j) {
             Vec2 f{(i + 0.5f) / kProbes, (j + 0.5f) / kProbes};
             Vec2 p{b.min.x + f.x * (b.max.x - b.min.x), b.min.y + f.y * (b.max.y - b.min.y)};
-            if (part.overlapPoint(p) && groundAt(physics, p)) return true;
+            if (part.overlapPoint(p, synced) && ground.holds(p)) return true;
         }
     return false;
 }
@@ -70,17 +70,21 @@ void carryFighter(GameObject& fighter, const Rigidbody2D& anchor, Vec2 target) {
     shift(fighter, target - anchor.position());
 }
 
-bool partsInGround(GameObject& fighter, SkipBelow skip) {
-    PhysicsWorld& physics = fighter.world().service<PhysicsWorld>();
+bool partsInGround(GameObject& fighter, SkipBelow skip) { return PartsInGround(fighter, skip)(); }
+
+bool PartsInGround::operator()() {
+    PhysicsWorld& physics = fighter_.world().service<PhysicsWorld>();
     physics.syncTransforms();  // the parts were just moved; once for every probe below
-    bool in = false;
-    forEachKept(fighter, skip, [&](GameObject& o) {
-        if (in) return;
-        for (Collider2D* c : o.getAll<Collider2D>())
-            if (!in && !c->isTrigger && c->isActiveAndEnabled() && c->attached())
-                in = partInGround(physics, *c);
-    });
-    return in;
+    if (!parts_) {
+        parts_.emplace();
+        forEachKept(fighter_, skip_, [&](GameObject& o) {
+            for (Collider2D* c : o.getAll<Collider2D>())
+                if (!c->isTrigger) parts_->push_back(c);
+        });
+    }
+    for (Collider2D* c : *parts_)
+        if (c->isActiveAndEnabled() && c->attached() && partInGround(physics, *c)) return true;
+    return false;
 }
 
 bool carryFighterClear(GameObject& fighter, const Rigidbody2D& anchor, Vec2 target, float reach,
@@ -88,8 +92,9 @@ bool carryFighterClear(GameObject& fighter, const Rigidbody2D& anchor, Vec2 targ
     Vec2 moved = target - anchor.position();
     shift(fighter, moved);
     const int lifts = static_cast<int>(reach / kLiftStep);
+    PartsInGround inGround(fighter, skip);
     for (int n = 0;; ++n) {
-        if (!partsInGround(fighter, skip)) return true;
+        if (!inGround()) return true;
         if (n == lifts) break;
         shift(fighter, {0, kLiftStep});
         moved.y += kLiftStep;

@@ -1,11 +1,15 @@
 #pragma once
 // Pieces that place things where a weapon is: an effect or projectile launched from the weapon's
 // pose, and a whole fighter carried to a point.
+#include <optional>
+#include <vector>
+
 #include "platform/core/world.h"
 #include "weapons/for_each_below.h"
 
 namespace rc {
 
+class Collider2D;
 class Rigidbody2D;
 
 namespace weapon_pose {
@@ -41,6 +45,18 @@ bool carryFighterClear(GameObject& fighter, const Rigidbody2D& anchor, Vec2 targ
 // Whether a solid part of the fighter (but those `skip` leaves out) is inside the arena's solids,
 // probed on a grid of points over each part's own shape.
 bool partsInGround(GameObject& fighter, SkipBelow skip = nullptr);
+// The same for a run of tries of one fighter moved between them: its colliders are looked up on the
+// first try only (moving a fighter adds or drops none).
+class PartsInGround {
+  public:
+    explicit PartsInGround(GameObject& fighter, SkipBelow skip = nullptr) : fighter_(fighter), skip_(skip) {}
+    bool operator()();
+
+  private:
+    GameObject& fighter_;
+    SkipBelow skip_;
+    std::optional<std::vector<Collider2D*>> parts_;
+};
 
 }  // namespace weapon_pose
 }  // namespace rc

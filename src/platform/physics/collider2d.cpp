@@ -366,7 +366,15 @@ Bounds2D Collider2D::boundsAsSimulated() const {
 }
 
 bool Collider2D::overlapPoint(Vec2 worldPoint) {
-    syncNow();
+    bool synced = false;
+    return overlapPoint(worldPoint, synced);
+}
+
+bool Collider2D::overlapPoint(Vec2 worldPoint, bool& synced) {
+    if (!synced && phys_) {
+        syncNow();
+        synced = true;
+    }
     for (b2Fixture* f : fixtures_)
         if (f->TestPoint(toB2(worldPoint))) return true;
     return false;

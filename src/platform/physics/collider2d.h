@@ -55,6 +55,7 @@ class Collider2D : public Component {
     // brings the simulation up to date, and sets `synced`.
     Bounds2D bounds(bool& synced);
     bool overlapPoint(Vec2 worldPoint);
+    bool overlapPoint(Vec2 worldPoint, bool& synced);  // as bounds(synced)
     // Closest points to another collider: where a trigger touched, as sensors report no points.
     ColliderDistance2D distance(Collider2D& other);
     bool isTouching(const Collider2D& other) const;
