@@ -61,6 +61,9 @@ void Bouclier::giantShield() {
         grown_ = true;
         ownScale_ = transform().localScale();
         transform().setLocalScale(ownScale_ * kGrowth);
+    }
+    if (!dragged_ && rb) {
+        dragged_ = true;
         ownDrag_ = rb->drag;
         rb->drag = kChargeDrag;
     }
@@ -77,10 +80,18 @@ void Bouclier::shockWave() {
 
 void Bouclier::chargePhases() {
     if (Cooldown == kShrinkAt) shrink();
-    if (Cooldown >= kChargeUntil && rb)
-        rb->movePosition(rb->position() + YoyoPower * kChargeSpeed * world().time().fixedDeltaTime);
-    else
-        release();
+    if (Cooldown < kChargeUntil) {
+        endCharge();
+        return;
+    }
+    if (rb) rb->movePosition(rb->position() + YoyoPower * kChargeSpeed * world().time().fixedDeltaTime);
+}
+
+void Bouclier::endCharge() {
+    release();
+    if (!dragged_) return;
+    dragged_ = false;
+    if (rb) rb->drag = ownDrag_;
 }
 
 void Bouclier::stiffen() {
@@ -108,12 +119,11 @@ void Bouclier::shrink() {
     if (!grown_) return;
     grown_ = false;
     transform().setLocalScale(ownScale_);
-    if (rb) rb->drag = ownDrag_;
 }
 
 // A round that ends during the charge leaves neither a giant shield nor a stiff holder.
 void Bouclier::onDisable() {
-    release();
+    endCharge();
     shrink();
 }
 void Bouclier::onDestroy() { onDisable(); }
