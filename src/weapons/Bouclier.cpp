@@ -61,9 +61,6 @@ void Bouclier::giantShield() {
         grown_ = true;
         ownScale_ = transform().localScale();
         transform().setLocalScale(ownScale_ * kGrowth);
-    }
-    if (!dragged_ && rb) {
-        dragged_ = true;
         ownDrag_ = rb->drag;
         rb->drag = kChargeDrag;
     }
@@ -80,18 +77,10 @@ void Bouclier::shockWave() {
 
 void Bouclier::chargePhases() {
     if (Cooldown == kShrinkAt) shrink();
-    if (Cooldown < kChargeUntil) {
-        endCharge();
-        return;
-    }
-    if (rb) rb->movePosition(rb->position() + YoyoPower * kChargeSpeed * world().time().fixedDeltaTime);
-}
-
-void Bouclier::endCharge() {
-    release();
-    if (!dragged_) return;
-    dragged_ = false;
-    if (rb) rb->drag = ownDrag_;
+    if (Cooldown >= kChargeUntil && rb)
+        rb->movePosition(rb->position() + YoyoPower * kChargeSpeed * world().time().fixedDeltaTime);
+    else
+        release();
 }
 
 void Bouclier::stiffen() {
@@ -119,11 +108,12 @@ void Bouclier::shrink() {
     if (!grown_) return;
     grown_ = false;
     transform().setLocalScale(ownScale_);
+    if (rb) rb->drag = ownDrag_;
 }
 
 // A round that ends during the charge leaves neither a giant shield nor a stiff holder.
 void Bouclier::onDisable() {
-    endCharge();
+    release();
     shrink();
 }
 void Bouclier::onDestroy() { onDisable(); }

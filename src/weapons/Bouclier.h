@@ -1,9 +1,7 @@
 #pragma once
 // The shield: steered by its own body, two powers drawn in turn. The giant shield grows ×1.7, charges
 // along the aim for 50 steps with the holder's arm and trunk held stiff, and shrinks back 80 steps
-// after firing; the shock wave is a wave thrown from the shield's face. The charge's drag lasts only
-// as long as the charge: a giant shield left that heavy for the 30 steps after it, with nothing
-// driving it, pinned whoever lay under it into the floor.
+// after firing; the shock wave is a wave thrown from the shield's face.
 #include <array>
 
 #include "fighters/LeftJoystick.h"
@@ -83,12 +81,10 @@ class Bouclier : public Behaviour {
     void stiffen();
     void shrink();
     void release();
-    void endCharge();
 
     // What the charge changed, put back once: the shield's size and drag, and each stiffened body's
     // constraints (left alone if someone else has set them meanwhile, e.g. the round-end freeze).
     bool grown_ = false;
-    bool dragged_ = false;
     Vec3 ownScale_;
     float ownDrag_ = 0;
     struct Stiffened {

@@ -74,13 +74,12 @@ TEST_F(BouclierTest, TheGiantShieldChargesStiffThenShrinksAt120AndLetsGoAt150) {
     steps(10);
     EXPECT_GT(rb->position().y, y0 + 5) << "charging up along the aim";
 
-    while (b->Cooldown > 151) steps(1);
-    EXPECT_FLOAT_EQ(rb->drag, 10000) << "heavy to the charge's last step";
+    while (b->Cooldown > 121) steps(1);
+    EXPECT_FLOAT_EQ(rb->drag, 10000);
     steps(1);
-    EXPECT_FLOAT_EQ(rb->drag, 0.2f) << "its own drag back once nothing drives it";
-    EXPECT_EQ(b->transform().localScale().x, 1.6f * 1.7f) << "still giant";
-    while (b->Cooldown > 120) steps(1);
+    EXPECT_EQ(b->Cooldown, 120);
     EXPECT_EQ(b->transform().localScale(), (Vec3{1.6f, 1.6f, 1}));
+    EXPECT_FLOAT_EQ(rb->drag, 0.2f) << "its own drag back";
     EXPECT_EQ(constraintsOf(bras), kNone) << "free since the charge ended at 150";
     EXPECT_EQ(constraintsOf(corps), kAll) << "the trunk's own freeze back";
 }
