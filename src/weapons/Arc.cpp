@@ -43,20 +43,15 @@ const char* Arc::missingArm() const {
 }
 
 // A round that ends during the dash must not leave the fighter ghostly.
-void Arc::onDisable() { endDash(); }
-void Arc::onDestroy() { endDash(); }
-
-void Arc::endDash() {
-    ghost_.restore();
-    bowThrough_.restore();
-}
+void Arc::onDisable() { ghost_.restore(); }
+void Arc::onDestroy() { ghost_.restore(); }
 
 void Arc::fixedUpdate() {
     CooldownUlt -= 1;
     Cooldown -= 1;
     CoolDownShoot += 1;
     timeFirsAtt += 1;
-    if (CooldownUlt == kDashEndsAt) endDash();
+    if (CooldownUlt == kDashEndsAt) ghost_.restore();
     if (CooldownUlt < 0) weapon_frame::paint(gunsprite.get(), shooter::sideReady(PlayerOneOrTwo));
     if (Cooldown < kUnfreezeBelow && rb) rb->constraints = RigidbodyConstraints2D::None;
 
@@ -83,7 +78,6 @@ void Arc::startDash() {
     CooldownUlt = kPowerCooldown;
     weapon_frame::paint(gunsprite.get(), Color::black());
     if (PlayerParent) ghost_.apply(*PlayerParent, kGhostAlpha);
-    bowThrough_.apply(gameObject());
     if (auto* body = Corps ? Corps->get<Rigidbody2D>() : nullptr)
         body->addForce(Power * dash, ForceMode::Impulse);
 }

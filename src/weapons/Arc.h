@@ -1,9 +1,7 @@
 #pragma once
 // The bow: looses an arrow every 50 steps while the stick is pushed (the draw sound 15 steps
 // before), pulling the free arm into the drawing pose between arrows. Its power is a dash of the
-// fighter's body, during which the fighter is half-transparent and intangible for 60 steps. The bow
-// passes through with its holder: left solid, it snagged in the opponent the holder dashed through
-// and tore the hand's hinge metres open.
+// fighter's body, during which the fighter is half-transparent and intangible for 60 steps.
 #include <vector>
 
 #include "fighters/LeftJoystick.h"
@@ -17,7 +15,6 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "weapons/ghost_holder.h"
-#include "weapons/intangible_holder.h"
 
 namespace rc {
 
@@ -89,10 +86,8 @@ class Arc : public Behaviour {
     void drawBow();
     void startDash();
     void loose();
-    void endDash();
 
-    GhostHolder ghost_;             // the fighter's own layers and alphas while it dashes
-    IntangibleHolder bowThrough_;  // the bow's own layer while it dashes
+    GhostHolder ghost_;  // the fighter's own layers and alphas while it dashes
 };
 
 }  // namespace rc

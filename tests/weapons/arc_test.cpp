@@ -1,8 +1,7 @@
-// The bow: arrows and the draw sound, the drawn string, the ghostly dash (bow included) and its
-// restore, and a bow whose arm parts are missing.
+// The bow: arrows and the draw sound, the drawn string, the ghostly dash and its restore, and a
+// bow whose arm parts are missing.
 #include "weapons/Arc.h"
 
-#include "platform/physics/box_collider2d.h"
 #include "platform/physics/hinge_joint2d.h"
 #include "weapons/shooter_fixture.h"
 
@@ -50,12 +49,6 @@ class ArcTest : public ShooterTest {
         o->setActive(true);
         return a;
     }
-    // The dash tests give the bow its limbs' collider, the part that snagged in the opponent.
-    Arc* makeSolidBow() {
-        Arc* a = makeBow();
-        a->gameObject().add<BoxCollider2D>()->size = {1.6f, 0.45f};
-        return a;
-    }
     GameObject* perso = nullptr;
     GameObject* corps = nullptr;
 };
@@ -94,7 +87,7 @@ TEST_F(ArcTest, TheStringIsStraightUntilTheBowIsDrawnAgain) {
 }
 
 TEST_F(ArcTest, TheDashMakesTheFighterGhostlyForSixtyStepsThenGivesEachPartItsOwnLayer) {
-    Arc* a = makeSolidBow();
+    Arc* a = makeBow();
     warmUp(a);
     pushAndRelease(left, {0.25f, 0});
     ASSERT_EQ(a->CooldownUlt, 200);
@@ -104,8 +97,7 @@ TEST_F(ArcTest, TheDashMakesTheFighterGhostlyForSixtyStepsThenGivesEachPartItsOw
         EXPECT_EQ(o->layer(), 20) << name;
         EXPECT_FLOAT_EQ(o->get<SpriteRenderer>()->color.a, 0.35f) << name;
     }
-    EXPECT_EQ(a->gameObject().layer(), 20) << "the bow passes through with its holder, not snagging";
-    EXPECT_FLOAT_EQ(a->gunsprite->color.a, 1) << "and keeps its colour";
+    EXPECT_EQ(a->gameObject().layer(), 9) << "the bow itself stays a weapon";
     steps(59);
     EXPECT_EQ(corps->layer(), 20) << "still ghostly after 59 steps";
     steps(1);
@@ -122,14 +114,12 @@ TEST_F(ArcTest, TheDashMakesTheFighterGhostlyForSixtyStepsThenGivesEachPartItsOw
 }
 
 TEST_F(ArcTest, ARoundThatEndsDuringTheDashLeavesNoGhost) {
-    Arc* a = makeSolidBow();
+    Arc* a = makeBow();
     warmUp(a);
     pushAndRelease(left, {0.25f, 0});
     ASSERT_EQ(corps->layer(), 20);
-    ASSERT_EQ(a->gameObject().layer(), 20);
     a->gameObject().setActive(false);
     EXPECT_EQ(corps->layer(), 8);
-    EXPECT_EQ(a->gameObject().layer(), 9);
     EXPECT_FLOAT_EQ(corps->get<SpriteRenderer>()->color.a, 1);
 }
 
