@@ -27,9 +27,9 @@ TEST(BazookaBlast, EachSidesBlastsPushTheOpponentOnly) {
         for (const char* blast : {"Explosion", "Grosse Explosion"})
             paths.push_back(s.root + "/Pool/" + blast + ":PointEffector2D.colliderMask");
     std::string script = json{{"at", 1}, {"dump", paths}}.dump() + "\n";
-    ProcessResult p =
-        runProcess({RC_EXE, "--headless", "--content", sourcePath("content"), "--ai-vs-ai", "9,9", "--weapons",
-                    "26,26", "--steps", "2", "--script", writeTempFile("bazooka_blast.jsonl", script)});
+    ProcessResult p = runProcess({RC_EXE, "--headless", "--content", sourcePath("content"), "--ai-vs-ai",
+                                  "9,9", "--weapons", "26,26", "--steps", "2", "--script",
+                                  writeTempFile("bazooka_blast.jsonl", script)});
     ASSERT_EQ(p.exitCode, 0) << p.err;
 
     std::stringstream out(p.out);

@@ -33,9 +33,9 @@ TEST(GauntletGrip, EachGloveComesOutWithItsCuffOnItsHand) {
     for (const Pair& p : pairs) paths.push_back(p.glove + ".position"), paths.push_back(p.hand + ".position");
     std::string script;
     for (int at : {0, 1, 5}) script += json{{"at", at}, {"dump", paths}}.dump() + "\n";
-    ProcessResult p =
-        runProcess({RC_EXE, "--headless", "--content", sourcePath("content"), "--ai-vs-ai", "9,9", "--weapons",
-                    "9,9", "--steps", "6", "--script", writeTempFile("gauntlet_grip.jsonl", script)});
+    ProcessResult p = runProcess({RC_EXE, "--headless", "--content", sourcePath("content"), "--ai-vs-ai",
+                                  "9,9", "--weapons", "9,9", "--steps", "6", "--script",
+                                  writeTempFile("gauntlet_grip.jsonl", script)});
     ASSERT_EQ(p.exitCode, 0) << p.err;
 
     int dumps = 0;
@@ -45,8 +45,8 @@ TEST(GauntletGrip, EachGloveComesOutWithItsCuffOnItsHand) {
         const json d = json::parse(line);
         ++dumps;
         for (const Pair& pair : pairs)
-            EXPECT_NEAR(apart(d["values"][pair.glove + ".position"], d["values"][pair.hand + ".position"]), 0.18f,
-                        0.02f)
+            EXPECT_NEAR(apart(d["values"][pair.glove + ".position"], d["values"][pair.hand + ".position"]),
+                        0.18f, 0.02f)
                 << pair.glove << " at step " << d["at"];
     }
     EXPECT_EQ(dumps, 3);
