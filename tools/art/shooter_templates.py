@@ -58,8 +58,12 @@ def impact(name="Impact", sprite="effects/impact", life=10, scale=1.0):
         {"type": "DestroyInTime", "timeToDesactive": life}]}
 
 
-def explosion(name, scale):
-    return {"template": "EffectExplosion", "name": name, "scale": [scale, scale, 1]}
+def explosion(name, scale, opponent_only=False):
+    """opponent_only: the blast pushes the other fighter alone, never its own shooter."""
+    e = {"template": "EffectExplosion", "name": name, "scale": [scale, scale, 1]}
+    if opponent_only:
+        e["overrides"] = {"": {"components": {"PointEffector2D": {"colliderMask": "$otherBodyMask"}}}}
+    return e
 
 
 def pool(weapon_scale, children):
@@ -200,9 +204,10 @@ save('Bazouka', weapon(
           [shot("Super", "effects/rocket", 0.16, 0.06, 0.1, 0.25, impact=None, scale=1.8,
                 extra=[{"type": "BombExplosion", "Explosion": {"ref": "Pool/Grosse Explosion"},
                         "PowerAbilityEXPLOSE": "explosion"}]),
-           explosion("Explosion", 2.5), explosion("Grosse Explosion", 4)])],
+           explosion("Explosion", 2.5, True), explosion("Grosse Explosion", 4, True)])],
     ["The rocket launcher: a rocket every 60 steps along its negative y axis, exploding where it ends; the power",
-     "is one big rocket and a recoil. The lamp shows the power ready and is clear while it cools."]))
+     "is one big rocket and a recoil. The lamp shows the power ready and is clear while it cools. Its blasts push",
+     "the opponent only: a rocket fired at arm's length floored its own shooter."]))
 
 # --- bomb ------------------------------------------------------------------------------------------
 S = 1.2
