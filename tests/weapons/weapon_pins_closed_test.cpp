@@ -38,7 +38,8 @@ void forEachWeaponPin(World& w, F&& f) {
         if (dynamic_cast<DistanceJoint2D*>(j) || !j->isCreated() || !onWeapon(j->gameObject())) continue;
         Vec2 own = j->transform().transformPoint(Vec3(j->anchor)).xy();
         Rigidbody2D* other = j->connectedBody.get();
-        Vec2 connected = other ? other->transform().transformPoint(Vec3(j->connectedAnchor)).xy() : j->connectedAnchor;
+        Vec2 connected =
+            other ? other->transform().transformPoint(Vec3(j->connectedAnchor)).xy() : j->connectedAnchor;
         f(*j, Vec2::distance(own, connected));
     }
 }
