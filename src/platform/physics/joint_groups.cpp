@@ -12,20 +12,6 @@ namespace {
 
 constexpr float kTolerance = 1e-4f;  // m a shift may miss a surface or a pin by
 
-// Bodies that move, grouped by the joints between two of them.
-class Groups {
-  public:
-    explicit Groups(size_t n) : root_(n) { std::iota(root_.begin(), root_.end(), size_t{0}); }
-    size_t of(size_t i) {
-        while (root_[i] != i) i = root_[i] = root_[root_[i]];
-        return i;
-    }
-    void join(size_t a, size_t b) { root_[of(a)] = of(b); }
-
-  private:
-    std::vector<size_t> root_;
-};
-
 // The whole pin as half-planes: the shift is `at` along both axes.
 void pinAt(std::vector<HalfPlane>& planes, b2Vec2 at) {
     planes.push_back({{1, 0}, at.x});
@@ -40,7 +26,7 @@ void shiftJointGroups(const std::vector<PinLink>& links, const std::vector<b2Bod
                       BodyLimits& limits, float slack, float pullTo, std::vector<b2Vec2>& moved) {
     const size_t n = bodies.size();
     std::vector<float> inverseMass(n, 0);
-    Groups groups(n);
+    BodyGroups groups(n);
     // How much of each joint's gap to close: moving body A by it, or B by its opposite, closes it.
     std::vector<b2Vec2> excess(links.size(), b2Vec2_zero);
     bool anyOpen = false;

@@ -16,6 +16,7 @@
 #include "platform/physics/joint2d.h"
 #include "platform/physics/joint_groups.h"
 #include "platform/physics/joint_projection.h"
+#include "platform/physics/joint_turning.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
 
@@ -135,10 +136,12 @@ void PhysicsWorld::projectJoints() {
         }
         if (!any) break;
     }
+    std::vector<float> turned(bodies.size(), 0);
+    turnWedgedGroups(*b2_, joints, kJointSlack, moved, turned);
     // Each body placed once, so the broad phase hears of it once whatever the number of passes.
     for (size_t i = 0; i < bodies.size(); ++i)
-        if (moved[i].LengthSquared() > 0)
-            bodies[i]->SetTransform(bodies[i]->GetPosition() + moved[i], bodies[i]->GetAngle());
+        if (moved[i].LengthSquared() > 0 || turned[i] != 0)
+            bodies[i]->SetTransform(bodies[i]->GetPosition() + moved[i], bodies[i]->GetAngle() + turned[i]);
 }
 
 }  // namespace rc

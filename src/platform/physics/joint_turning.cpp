@@ -1,0 +1,254 @@
+#include "platform/physics/joint_turning.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/box2d_glue.h"
+#include "platform/physics/rigidbody2d.h"
+#include "platform/physics/surface_contact.h"
+
+namespace rc {
+
+namespace {
+
+constexpr int kIterations = 40;
+constexpr float kReach = 1.5f;                   // m any point of a body may go: surfaces further off are not looked at
+constexpr float kAllowedOverlap = b2_linearSlop;  // what the solver leaves of a resting contact anyway
+
+// A body of the group as the solve places it: by its centre of mass, so that turning leaves it there.
+struct Placed {
+    b2Vec2 centre, localCentre;
+    float angle = 0;
+    float inverseMass = 0, inverseInertia = 0;  // 0: the solve does not move or turn it
+    float radius = 0;                           // of a circle about the centre that holds its shapes
+    std::vector<NearSurface> near;
+
+    b2Transform transform() const {
+        b2Rot q(angle);
+        return {centre - b2Mul(q, localCentre), q};
+    }
+    b2Vec2 arm(b2Vec2 local) const { return b2Mul(b2Rot(angle), local - localCentre); }
+};
+
+struct Pin {
+    size_t a, b;             // places in the group's list
+    b2Vec2 localA, localB;   // anchors in the bodies' frames
+    bool weld = false;       // a weld also keeps the angle between its bodies
+    bool limited = false;    // a hinge with limits: never turned further past them than it is
+    float lower = 0, upper = 0, reference = 0, relative = 0;
+};
+
+float gapOf(const std::vector<Placed>& placed, const Pin& p) {
+    const Placed &a = placed[p.a], &b = placed[p.b];
+    return (b.centre + b.arm(p.localB) - a.centre - a.arm(p.localA)).Length();
+}
+
+// How far the body is in its deepest surface at the pose it has (0 when in none).
+float depthOf(const Placed& body) {
+    float depth = 0;
+    b2Transform at = body.transform();
+    for (const NearSurface& s : body.near) {
+        SurfaceTouch t = touchAt(s, at);
+        for (int i = 0; i < t.count; ++i) depth = std::max(depth, -t.separations[i]);
+    }
+    return depth;
+}
+
+void pullTogether(std::vector<Placed>& placed, const Pin& p) {
+    Placed &a = placed[p.a], &b = placed[p.b];
+    const float ma = a.inverseMass, mb = b.inverseMass, ia = a.inverseInertia, ib = b.inverseInertia;
+    b2Vec2 ra = a.arm(p.localA), rb = b.arm(p.localB);
+    b2Vec2 c = b.centre + rb - a.centre - ra;
+    b2Mat22 k;
+    k.ex.x = ma + mb + ia * ra.y * ra.y + ib * rb.y * rb.y;
+    k.ex.y = -ia * ra.x * ra.y - ib * rb.x * rb.y;
+    k.ey.x = k.ex.y;
+    k.ey.y = ma + mb + ia * ra.x * ra.x + ib * rb.x * rb.x;
+    if (!(k.ex.x * k.ey.y - k.ex.y * k.ey.x > 1e-9f)) return;
+    b2Vec2 impulse = -k.Solve(c);
+    a.centre -= ma * impulse;
+    a.angle -= ia * b2Cross(ra, impulse);
+    b.centre += mb * impulse;
+    b.angle += ib * b2Cross(rb, impulse);
+    if (!p.weld && !p.limited) return;
+    float turn = ia + ib;
+    if (!(turn > 0)) return;
+    float angle = b.angle - a.angle - p.reference, error = 0;
+    if (p.weld)
+        error = angle - p.relative;
+    else if (angle < std::min(p.lower, p.relative))
+        error = angle - std::min(p.lower, p.relative);
+    else if (angle > std::max(p.upper, p.relative))
+        error = angle - std::max(p.upper, p.relative);
+    a.angle += ia * error / turn;
+    b.angle -= ib * error / turn;
+}
+
+void pushOut(Placed& body) {
+    for (const NearSurface& s : body.near) {
+        SurfaceTouch t = touchAt(s, body.transform());
+        for (int i = 0; i < t.count; ++i) {
+            float c = t.separations[i] + kAllowedOverlap;
+            if (c >= 0) continue;
+            float rn = b2Cross(t.points[i] - body.centre, t.normal);
+            float k = body.inverseMass + body.inverseInertia * rn * rn;
+            if (!(k > 0)) continue;
+            float impulse = -c / k;
+            body.centre += body.inverseMass * impulse * t.normal;
+            body.angle += body.inverseInertia * impulse * rn;
+        }
+    }
+}
+
+// The fixed surfaces a body could meet within kReach of where it is, as Box2D would let it touch them.
+void findSurfaces(const b2World& world, const b2Body& body, b2Vec2 shift, Placed& out) {
+    b2AABB box;
+    bool any = false;
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+        for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) {
+            const b2AABB& fat = f->GetAABB(c);
+            if (any)
+                box.Combine(fat);
+            else
+                box = fat, any = true;
+        }
+    if (!any) return;
+    for (b2Vec2 corner : {box.lowerBound, box.upperBound, b2Vec2(box.lowerBound.x, box.upperBound.y),
+                          b2Vec2(box.upperBound.x, box.lowerBound.y)})
+        out.radius = std::max(out.radius, (corner - body.GetWorldCenter()).Length());
+    box.lowerBound += shift - b2Vec2(kReach, kReach);
+    box.upperBound += shift + b2Vec2(kReach, kReach);
+    struct Query : b2QueryCallback {
+        const b2Body* body;
+        b2ContactFilter* filter;
+        std::vector<const b2Fixture*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            const b2Body* other = f->GetBody();
+            if (other->GetType() == b2_dynamicBody || f->IsSensor()) return true;
+            for (const b2JointEdge* j = body->GetJointList(); j; j = j->next)
+                if (j->other == other && !j->joint->GetCollideConnected()) return true;
+            found.push_back(f);
+            return true;
+        }
+    } q;
+    q.body = &body;
+    q.filter = world.GetContactManager().m_contactFilter;
+    const_cast<b2World&>(world).QueryAABB(&q, box);
+    for (const b2Fixture* own = body.GetFixtureList(); own; own = own->GetNext()) {
+        if (own->IsSensor()) continue;
+        for (const b2Fixture* f : q.found) {
+            if (q.filter && !q.filter->ShouldCollide(const_cast<b2Fixture*>(own), const_cast<b2Fixture*>(f)))
+                continue;
+            for (int c = 0; c < f->GetShape()->GetChildCount(); ++c)
+                if (b2TestOverlap(f->GetAABB(c), box)) out.near.push_back({own, f, c});
+        }
+    }
+}
+
+Placed placedOf(const b2Body& body, b2Vec2 shift) {
+    Placed p;
+    p.centre = body.GetWorldCenter() + shift;
+    p.localCentre = body.GetLocalCenter();
+    p.angle = body.GetAngle();
+    if (body.GetType() != b2_dynamicBody || !(body.GetMass() > 0)) return p;
+    const Rigidbody2D* rb = rigidbodyOf(const_cast<b2Body*>(&body));
+    const int frozen = rb ? rb->constraints : 0;
+    if (!(frozen & RigidbodyConstraints2D::FreezePosition)) p.inverseMass = 1 / body.GetMass();
+    float inertia = body.GetInertia() - body.GetMass() * b2Dot(p.localCentre, p.localCentre);
+    if (!(frozen & RigidbodyConstraints2D::FreezeRotation) && inertia > 0) p.inverseInertia = 1 / inertia;
+    return p;
+}
+
+Pin pinOf(const b2Joint& j, size_t a, size_t b, b2Vec2 localA, b2Vec2 localB, const std::vector<Placed>& placed) {
+    Pin p{a, b, localA, localB};
+    float relative = placed[b].angle - placed[a].angle;
+    if (j.GetType() == e_weldJoint) {
+        p.weld = true;
+        p.reference = static_cast<const b2WeldJoint&>(j).GetReferenceAngle();
+    } else if (auto& r = static_cast<const b2RevoluteJoint&>(j); r.IsLimitEnabled()) {
+        p.limited = true;
+        p.reference = r.GetReferenceAngle();
+        p.lower = r.GetLowerLimit();
+        p.upper = r.GetUpperLimit();
+    }
+    p.relative = relative - p.reference;
+    return p;
+}
+
+}  // namespace
+
+void turnWedgedGroups(const b2World& world, const JointLinks& joints, float slack, std::vector<b2Vec2>& moved,
+                      std::vector<float>& turned) {
+    const std::vector<b2Body*>& bodies = joints.bodies;
+    auto moves = [&](size_t i) { return bodies[i]->GetType() == b2_dynamicBody && bodies[i]->GetMass() > 0; };
+    auto anchor = [&](size_t body, b2Vec2 local) {
+        return b2Mul(bodies[body]->GetTransform(), local) + moved[body];
+    };
+    BodyGroups groups(bodies.size());
+    for (auto [a, b] : joints.slots)
+        if (moves(a) && moves(b)) groups.join(a, b);
+    std::vector<size_t> open;  // the roots of groups with a joint open past the slack
+    for (size_t k = 0; k < joints.joints.size(); ++k) {
+        auto [a, b] = joints.slots[k];
+        if (!moves(a) && !moves(b)) continue;
+        float gap = (anchor(b, joints.localB[k]) - anchor(a, joints.localA[k])).Length();
+        if (gap > slack && std::isfinite(gap)) open.push_back(groups.of(moves(a) ? a : b));
+    }
+    std::sort(open.begin(), open.end());
+    open.erase(std::unique(open.begin(), open.end()), open.end());
+
+    std::vector<size_t> placeOf(bodies.size());
+    for (size_t root : open) {
+        // The group's bodies, and the bodies that hold it and do not move, each once.
+        std::vector<Placed> placed;
+        std::vector<size_t> slotOf;
+        std::fill(placeOf.begin(), placeOf.end(), SIZE_MAX);
+        auto place = [&](size_t slot) {
+            if (placeOf[slot] != SIZE_MAX) return placeOf[slot];
+            placeOf[slot] = placed.size();
+            slotOf.push_back(slot);
+            placed.push_back(placedOf(*bodies[slot], moved[slot]));
+            if (moves(slot)) findSurfaces(world, *bodies[slot], moved[slot], placed.back());
+            return placeOf[slot];
+        };
+        std::vector<Pin> pins;
+        for (size_t k = 0; k < joints.joints.size(); ++k) {
+            auto [a, b] = joints.slots[k];
+            if (!(moves(a) && groups.of(a) == root) && !(moves(b) && groups.of(b) == root)) continue;
+            size_t pa = place(a), pb = place(b);
+            pins.push_back(pinOf(*joints.joints[k], pa, pb, joints.localA[k], joints.localB[k], placed));
+        }
+        const std::vector<Placed> start = placed;
+        float gapBefore = 0, depthBefore = 0;
+        for (const Pin& p : pins) gapBefore = std::max(gapBefore, gapOf(placed, p));
+        for (const Placed& b : placed) depthBefore = std::max(depthBefore, depthOf(b));
+
+        for (int i = 0; i < kIterations; ++i) {
+            for (const Pin& p : pins) pullTogether(placed, p);
+            for (Placed& b : placed)
+                if (!b.near.empty()) pushOut(b);
+        }
+
+        float gapAfter = 0, depthAfter = 0;
+        bool withinReach = true;
+        for (const Pin& p : pins) gapAfter = std::max(gapAfter, gapOf(placed, p));
+        for (size_t i = 0; i < placed.size(); ++i) {
+            const Placed &b = placed[i], &s = start[i];
+            depthAfter = std::max(depthAfter, depthOf(b));
+            float reach = (b.centre - s.centre).Length() + std::fabs(b.angle - s.angle) * b.radius;
+            withinReach = withinReach && reach <= kReach;
+        }
+        if (!(gapAfter < gapBefore - 1e-3f) || !(depthAfter <= std::max(depthBefore, 2 * kAllowedOverlap)) ||
+            !withinReach)
+            continue;
+        for (size_t i = 0; i < placed.size(); ++i) {
+            size_t slot = slotOf[i];
+            if (!moves(slot)) continue;
+            const Placed& b = placed[i];
+            moved[slot] = b.transform().p - bodies[slot]->GetPosition();
+            turned[slot] = b.angle - bodies[slot]->GetAngle();
+        }
+    }
+}
+
+}  // namespace rc

@@ -1,0 +1,56 @@
+#include "platform/physics/surface_contact.h"
+
+namespace rc {
+
+namespace {
+
+// The manifold of shapes a and b the way Box2D pairs them: an edge or a polygon comes first.
+bool collide(b2Manifold& m, const b2Shape* a, const b2Transform& xa, const b2Shape* b, const b2Transform& xb) {
+    using T = b2Shape::Type;
+    auto circle = [](const b2Shape* s) { return static_cast<const b2CircleShape*>(s); };
+    auto polygon = [](const b2Shape* s) { return static_cast<const b2PolygonShape*>(s); };
+    auto edge = [](const b2Shape* s) { return static_cast<const b2EdgeShape*>(s); };
+    if (a->GetType() == T::e_circle && b->GetType() == T::e_circle)
+        b2CollideCircles(&m, circle(a), xa, circle(b), xb);
+    else if (a->GetType() == T::e_polygon && b->GetType() == T::e_circle)
+        b2CollidePolygonAndCircle(&m, polygon(a), xa, circle(b), xb);
+    else if (a->GetType() == T::e_polygon && b->GetType() == T::e_polygon)
+        b2CollidePolygons(&m, polygon(a), xa, polygon(b), xb);
+    else if (a->GetType() == T::e_edge && b->GetType() == T::e_circle)
+        b2CollideEdgeAndCircle(&m, edge(a), xa, circle(b), xb);
+    else if (a->GetType() == T::e_edge && b->GetType() == T::e_polygon)
+        b2CollideEdgeAndPolygon(&m, edge(a), xa, polygon(b), xb);
+    else
+        return false;
+    return true;
+}
+
+}  // namespace
+
+SurfaceTouch touchAt(const NearSurface& s, const b2Transform& at) {
+    SurfaceTouch out;
+    const b2Shape* own = s.own->GetShape();
+    const b2Shape* surface = s.surface->GetShape();
+    b2EdgeShape edge;
+    if (surface->GetType() == b2Shape::e_chain) {
+        static_cast<const b2ChainShape*>(surface)->GetChildEdge(&edge, s.child);
+        surface = &edge;
+    }
+    const b2Transform& there = s.surface->GetBody()->GetTransform();
+    // Box2D wants the edge or the polygon first; a body's own shape is never an edge or a chain here.
+    const bool ownFirst = own->GetType() == b2Shape::e_polygon && surface->GetType() == b2Shape::e_circle;
+    b2Manifold m;
+    bool known = ownFirst ? collide(m, own, at, surface, there) : collide(m, surface, there, own, at);
+    if (!known || m.pointCount == 0) return out;
+    b2WorldManifold w;
+    if (ownFirst)
+        w.Initialize(&m, at, own->m_radius, there, surface->m_radius);
+    else
+        w.Initialize(&m, there, surface->m_radius, at, own->m_radius);
+    out.count = m.pointCount;
+    out.normal = ownFirst ? -w.normal : w.normal;
+    for (int i = 0; i < m.pointCount; ++i) out.points[i] = w.points[i], out.separations[i] = w.separations[i];
+    return out;
+}
+
+}  // namespace rc
