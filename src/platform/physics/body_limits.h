@@ -1,6 +1,7 @@
 #pragma once
 // What stops the joint correction moving a body: the static and kinematic surfaces it touches or is
-// about to touch, and the axes its constraints freeze. Bodies stay put while the correction runs, so
+// near (within kLookAround, further than the broad phase pairs bodies for), and the axes its
+// constraints freeze. Bodies stay put while the correction runs, so
 // each body's limits are read once, the first time they are asked for.
 #include <box2d/box2d.h>
 
@@ -12,7 +13,9 @@ namespace rc {
 
 class BodyLimits {
   public:
-    explicit BodyLimits(size_t bodies) : spans_(bodies) {}
+    static constexpr float kLookAround = 1.0f;  // m
+
+    BodyLimits(const b2World& world, size_t bodies) : world_(world), spans_(bodies) {}
 
     struct Surface {
         b2Vec2 normal;  // out of the surface, towards the body
@@ -25,8 +28,8 @@ class BodyLimits {
     };
     Stops stops(size_t slot, const b2Body* body);
 
-    // `move` without the part that would push the body into a surface it touches, or along a frozen
-    // axis (it is put back there after the step anyway).
+    // `move` without the part that would push the body into a surface it touches or further towards
+    // one than the room left, or along a frozen axis (it is put back there after the step anyway).
     b2Vec2 allowed(size_t slot, const b2Body* body, b2Vec2 move);
 
   private:
@@ -37,6 +40,8 @@ class BodyLimits {
         b2Vec2 heldAt = b2Vec2_zero;
     };
     const Span& spanOf(size_t slot, const b2Body* body);
+    void addFarSurfaces(const b2Body& body);
+    const b2World& world_;
     std::vector<Span> spans_;
     std::vector<Surface> surfaces_;
 };

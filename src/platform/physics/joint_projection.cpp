@@ -106,7 +106,7 @@ void PhysicsWorld::projectJoints() {
         if (float length = (l.anchorB - l.anchorA).Length(); std::isfinite(length))
             widest = std::max(widest, length);
     const float reach = 2 * widest;
-    BodyLimits limits(bodies.size());
+    BodyLimits limits(*b2_, bodies.size());
     shiftJointGroups(links, bodies, limits, kJointSlack, kPullTo, moved);
     auto allowed = [&](size_t slot, b2Vec2 move) { return limits.allowed(slot, bodies[slot], move); };
     for (int pass = 0; pass < kPasses; ++pass) {

@@ -12,7 +12,7 @@ namespace rc {
 namespace {
 
 constexpr int kIterations = 40;
-constexpr float kReach = 1.5f;                   // m any point of a body may go: surfaces further off are not looked at
+constexpr float kReach = 1.5f;  // m around a body's poses in which surfaces are looked for
 constexpr float kAllowedOverlap = b2_linearSlop;  // what the solver leaves of a resting contact anyway
 
 // A body of the group as the solve places it: by its centre of mass, so that turning leaves it there.
@@ -21,6 +21,7 @@ struct Placed {
     float angle = 0;
     float inverseMass = 0, inverseInertia = 0;  // 0: the solve does not move or turn it
     float radius = 0;                           // of a circle about the centre that holds its shapes
+    b2AABB looked{};                            // where its surfaces were looked for: it must stay inside
     std::vector<NearSurface> near;
 
     b2Transform transform() const {
@@ -102,47 +103,15 @@ void pushOut(Placed& body) {
 
 // The fixed surfaces a body could meet within kReach of where it is, as Box2D would let it touch them.
 void findSurfaces(const b2World& world, const b2Body& body, b2Vec2 shift, Placed& out) {
-    b2AABB box;
-    bool any = false;
-    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
-        for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) {
-            const b2AABB& fat = f->GetAABB(c);
-            if (any)
-                box.Combine(fat);
-            else
-                box = fat, any = true;
-        }
-    if (!any) return;
+    b2AABB box = boxOf(body);
     for (b2Vec2 corner : {box.lowerBound, box.upperBound, b2Vec2(box.lowerBound.x, box.upperBound.y),
                           b2Vec2(box.upperBound.x, box.lowerBound.y)})
         out.radius = std::max(out.radius, (corner - body.GetWorldCenter()).Length());
-    box.lowerBound += shift - b2Vec2(kReach, kReach);
-    box.upperBound += shift + b2Vec2(kReach, kReach);
-    struct Query : b2QueryCallback {
-        const b2Body* body;
-        b2ContactFilter* filter;
-        std::vector<const b2Fixture*> found;
-        bool ReportFixture(b2Fixture* f) override {
-            const b2Body* other = f->GetBody();
-            if (other->GetType() == b2_dynamicBody || f->IsSensor()) return true;
-            for (const b2JointEdge* j = body->GetJointList(); j; j = j->next)
-                if (j->other == other && !j->joint->GetCollideConnected()) return true;
-            found.push_back(f);
-            return true;
-        }
-    } q;
-    q.body = &body;
-    q.filter = world.GetContactManager().m_contactFilter;
-    const_cast<b2World&>(world).QueryAABB(&q, box);
-    for (const b2Fixture* own = body.GetFixtureList(); own; own = own->GetNext()) {
-        if (own->IsSensor()) continue;
-        for (const b2Fixture* f : q.found) {
-            if (q.filter && !q.filter->ShouldCollide(const_cast<b2Fixture*>(own), const_cast<b2Fixture*>(f)))
-                continue;
-            for (int c = 0; c < f->GetShape()->GetChildCount(); ++c)
-                if (b2TestOverlap(f->GetAABB(c), box)) out.near.push_back({own, f, c});
-        }
-    }
+    // Where the step left it and where the shifts took it, and as far again as the turns may go.
+    box.lowerBound = b2Min(box.lowerBound, box.lowerBound + shift) - b2Vec2(kReach, kReach);
+    box.upperBound = b2Max(box.upperBound, box.upperBound + shift) + b2Vec2(kReach, kReach);
+    out.looked = box;
+    out.near = surfacesNear(world, body, box);
 }
 
 Placed placedOf(const b2Body& body, b2Vec2 shift) {
@@ -187,18 +156,24 @@ void turnWedgedGroups(const b2World& world, const JointLinks& joints, float slac
     BodyGroups groups(bodies.size());
     for (auto [a, b] : joints.slots)
         if (moves(a) && moves(b)) groups.join(a, b);
-    std::vector<size_t> open;  // the roots of groups with a joint open past the slack
+    // The groups to look at again, by root: with a joint still open past the slack, or shifted further
+    // than the surfaces the shifts knew of reach.
+    std::vector<size_t> again;
+    std::vector<char> open(bodies.size(), 0);
     for (size_t k = 0; k < joints.joints.size(); ++k) {
         auto [a, b] = joints.slots[k];
         if (!moves(a) && !moves(b)) continue;
+        size_t root = groups.of(moves(a) ? a : b);
         float gap = (anchor(b, joints.localB[k]) - anchor(a, joints.localA[k])).Length();
-        if (gap > slack && std::isfinite(gap)) open.push_back(groups.of(moves(a) ? a : b));
+        if (gap > slack && std::isfinite(gap)) open[root] = 1;
+        if (open[root] || moved[a].Length() > b2_aabbExtension || moved[b].Length() > b2_aabbExtension)
+            again.push_back(root);
     }
-    std::sort(open.begin(), open.end());
-    open.erase(std::unique(open.begin(), open.end()), open.end());
+    std::sort(again.begin(), again.end());
+    again.erase(std::unique(again.begin(), again.end()), again.end());
 
     std::vector<size_t> placeOf(bodies.size());
-    for (size_t root : open) {
+    for (size_t root : again) {
         // The group's bodies, and the bodies that hold it and do not move, each once.
         std::vector<Placed> placed;
         std::vector<size_t> slotOf;
@@ -218,10 +193,20 @@ void turnWedgedGroups(const b2World& world, const JointLinks& joints, float slac
             size_t pa = place(a), pb = place(b);
             pins.push_back(pinOf(*joints.joints[k], pa, pb, joints.localA[k], joints.localB[k], placed));
         }
-        const std::vector<Placed> start = placed;
-        float gapBefore = 0, depthBefore = 0;
-        for (const Pin& p : pins) gapBefore = std::max(gapBefore, gapOf(placed, p));
-        for (const Placed& b : placed) depthBefore = std::max(depthBefore, depthOf(b));
+        // How deep each body was where the step left it: a shift may have taken one deeper, into a piece
+        // too far off for the shifts to know of.
+        std::vector<Placed> unshifted = placed;
+        std::vector<float> depthBefore(placed.size());
+        bool deeper = false;
+        for (size_t i = 0; i < placed.size(); ++i) {
+            unshifted[i].centre -= moved[slotOf[i]];
+            depthBefore[i] = depthOf(unshifted[i]);
+            deeper = deeper || depthOf(placed[i]) > std::max(depthBefore[i], 2 * kAllowedOverlap);
+        }
+        if (!open[root] && !deeper) continue;
+        // What the new poses must beat: the shifts, or the step, when the shifts took a body deeper.
+        float gapToBeat = 0;
+        for (const Pin& p : pins) gapToBeat = std::max(gapToBeat, gapOf(deeper ? unshifted : placed, p));
 
         for (int i = 0; i < kIterations; ++i) {
             for (const Pin& p : pins) pullTogether(placed, p);
@@ -229,18 +214,19 @@ void turnWedgedGroups(const b2World& world, const JointLinks& joints, float slac
                 if (!b.near.empty()) pushOut(b);
         }
 
-        float gapAfter = 0, depthAfter = 0;
-        bool withinReach = true;
+        // Kept when every joint ends closer, no body deeper than the step left it and none outside the
+        // box its surfaces were looked for in; otherwise the shifts stand.
+        float gapAfter = 0;
         for (const Pin& p : pins) gapAfter = std::max(gapAfter, gapOf(placed, p));
-        for (size_t i = 0; i < placed.size(); ++i) {
-            const Placed &b = placed[i], &s = start[i];
-            depthAfter = std::max(depthAfter, depthOf(b));
-            float reach = (b.centre - s.centre).Length() + std::fabs(b.angle - s.angle) * b.radius;
-            withinReach = withinReach && reach <= kReach;
+        bool kept = gapAfter < gapToBeat - 1e-3f;
+        for (size_t i = 0; i < placed.size() && kept; ++i) {
+            const Placed& b = placed[i];
+            b2Vec2 r(b.radius, b.radius);
+            bool fixed = b.inverseMass == 0 && b.inverseInertia == 0;
+            kept = (fixed || b.looked.Contains({b.centre - r, b.centre + r})) &&
+                   depthOf(b) <= std::max(depthBefore[i], 2 * kAllowedOverlap);
         }
-        if (!(gapAfter < gapBefore - 1e-3f) || !(depthAfter <= std::max(depthBefore, 2 * kAllowedOverlap)) ||
-            !withinReach)
-            continue;
+        if (!kept) continue;
         for (size_t i = 0; i < placed.size(); ++i) {
             size_t slot = slotOf[i];
             if (!moves(slot)) continue;

@@ -53,4 +53,39 @@ SurfaceTouch touchAt(const NearSurface& s, const b2Transform& at) {
     return out;
 }
 
+std::vector<NearSurface> surfacesNear(const b2World& world, const b2Body& body, const b2AABB& box) {
+    struct Query : b2QueryCallback {
+        const b2Body* body;
+        std::vector<const b2Fixture*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            const b2Body* other = f->GetBody();
+            if (other->GetType() == b2_dynamicBody || f->IsSensor()) return true;
+            for (const b2JointEdge* j = body->GetJointList(); j; j = j->next)
+                if (j->other == other && !j->joint->GetCollideConnected()) return true;
+            found.push_back(f);
+            return true;
+        }
+    } q;
+    q.body = &body;
+    const_cast<b2World&>(world).QueryAABB(&q, box);
+    b2ContactFilter* filter = world.GetContactManager().m_contactFilter;
+    std::vector<NearSurface> near;
+    for (const b2Fixture* own = body.GetFixtureList(); own; own = own->GetNext()) {
+        if (own->IsSensor()) continue;
+        for (const b2Fixture* f : q.found) {
+            if (filter && !filter->ShouldCollide(const_cast<b2Fixture*>(own), const_cast<b2Fixture*>(f))) continue;
+            for (int c = 0; c < f->GetShape()->GetChildCount(); ++c)
+                if (b2TestOverlap(f->GetAABB(c), box)) near.push_back({own, f, c});
+        }
+    }
+    return near;
+}
+
+b2AABB boxOf(const b2Body& body) {
+    b2AABB box{body.GetWorldCenter(), body.GetWorldCenter()};
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+        for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) box.Combine(f->GetAABB(c));
+    return box;
+}
+
 }  // namespace rc

@@ -3,6 +3,8 @@
 // been given yet: how the joint correction tries a turn before it makes it.
 #include <box2d/box2d.h>
 
+#include <vector>
+
 namespace rc {
 
 // A fixed surface near a body: one child (one edge of a chain) of one fixture of a body that does not move.
@@ -22,5 +24,11 @@ struct SurfaceTouch {
 };
 
 SurfaceTouch touchAt(const NearSurface& s, const b2Transform& at);
+
+// The fixed surfaces whose boxes overlap `box` that Box2D would let the body's fixtures touch.
+std::vector<NearSurface> surfacesNear(const b2World& world, const b2Body& body, const b2AABB& box);
+
+// The body's fixtures' boxes as the broad phase holds them, in one.
+b2AABB boxOf(const b2Body& body);
 
 }  // namespace rc
