@@ -45,22 +45,32 @@ b2Vec2 BodyLimits::allowed(size_t slot, const b2Body* body, b2Vec2 move) {
     return move;
 }
 
-// A group shifted as one can carry a body past the pieces the broad phase has paired it with.
-void BodyLimits::addFarSurfaces(const b2Body& body) {
-    b2AABB box = boxOf(body);
+bool BodyLimits::lookFurther(size_t slot, const b2Body* body) {
+    Span& s = spanOf(slot, body);
+    if (s.far) return false;
+    s.far = true;
+    b2AABB box = boxOf(*body);
     box.lowerBound -= b2Vec2(kLookAround, kLookAround);
     box.upperBound += b2Vec2(kLookAround, kLookAround);
-    for (const NearSurface& n : surfacesNear(world_, body, box)) {
+    // The span moves to the end, so that it stays in one piece with what is added.
+    const uint32_t first = static_cast<uint32_t>(surfaces_.size());
+    for (uint32_t i = s.first; i < s.first + s.count; ++i) surfaces_.push_back(surfaces_[i]);
+    for (const NearSurface& n : surfacesNear(world_, *body, box)) {
         bool paired = false;
-        for (const b2ContactEdge* e = body.GetContactList(); e && !paired; e = e->next)
+        for (const b2ContactEdge* e = body->GetContactList(); e && !paired; e = e->next)
             paired = e->contact->GetFixtureA() == n.surface || e->contact->GetFixtureB() == n.surface;
         Surface surface;
-        if (!paired && nearSurface(n.own, 0, n.surface, n.child, &body, surface) && surface.room < kLookAround)
+        if (!paired && nearSurface(n.own, 0, n.surface, n.child, body, surface) && surface.room < kLookAround)
             surfaces_.push_back(surface);
     }
+    const uint32_t count = static_cast<uint32_t>(surfaces_.size()) - first;
+    const bool found = count > s.count;
+    s.first = first;
+    s.count = count;
+    return found;
 }
 
-const BodyLimits::Span& BodyLimits::spanOf(size_t slot, const b2Body* body) {
+BodyLimits::Span& BodyLimits::spanOf(size_t slot, const b2Body* body) {
     Span& s = spans_[slot];
     if (s.known) return s;
     s.known = true;
@@ -76,12 +86,11 @@ const BodyLimits::Span& BodyLimits::spanOf(size_t slot, const b2Body* body) {
             c->GetWorldManifold(&m);
             // The manifold normal points from fixture A to fixture B; turn it to point out of the surface.
             surfaces_.push_back({c->GetFixtureB()->GetBody() == body ? m.normal : -m.normal, 0});
-        } else if (nearSurface(c->GetFixtureA(), c->GetChildIndexA(), c->GetFixtureB(), c->GetChildIndexB(), body,
-                               surface)) {
+        } else if (nearSurface(c->GetFixtureA(), c->GetChildIndexA(), c->GetFixtureB(), c->GetChildIndexB(),
+                               body, surface)) {
             surfaces_.push_back(surface);
         }
     }
-    addFarSurfaces(*body);
     s.count = static_cast<uint32_t>(surfaces_.size()) - s.first;
     const Rigidbody2D* rb = rigidbodyOf(const_cast<b2Body*>(body));
     s.frozen = rb ? rb->constraints & RigidbodyConstraints2D::FreezePosition : 0;

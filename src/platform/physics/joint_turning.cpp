@@ -12,30 +12,35 @@ namespace rc {
 namespace {
 
 constexpr int kIterations = 40;
-constexpr float kReach = 1.5f;  // m around a body's poses in which surfaces are looked for
+constexpr float kSettled = 1e-3f;  // m: joints this close and nothing pushed out: no further round
+constexpr float kReach = 1.5f;     // m around a body's poses in which surfaces are looked for
 constexpr float kAllowedOverlap = b2_linearSlop;  // what the solver leaves of a resting contact anyway
 
 // A body of the group as the solve places it: by its centre of mass, so that turning leaves it there.
 struct Placed {
     b2Vec2 centre, localCentre;
     float angle = 0;
+    b2Rot q;                                    // of `angle`
     float inverseMass = 0, inverseInertia = 0;  // 0: the solve does not move or turn it
     float radius = 0;                           // of a circle about the centre that holds its shapes
     b2AABB looked{};                            // where its surfaces were looked for: it must stay inside
+    float allowedDepth = kAllowedOverlap;       // in a surface: no deeper than the step left it
     std::vector<NearSurface> near;
 
-    b2Transform transform() const {
-        b2Rot q(angle);
-        return {centre - b2Mul(q, localCentre), q};
+    void turn(float by) {
+        if (by == 0) return;
+        angle += by;
+        q.Set(angle);
     }
-    b2Vec2 arm(b2Vec2 local) const { return b2Mul(b2Rot(angle), local - localCentre); }
+    b2Transform transform() const { return {centre - b2Mul(q, localCentre), q}; }
+    b2Vec2 arm(b2Vec2 local) const { return b2Mul(q, local - localCentre); }
 };
 
 struct Pin {
-    size_t a, b;             // places in the group's list
-    b2Vec2 localA, localB;   // anchors in the bodies' frames
-    bool weld = false;       // a weld also keeps the angle between its bodies
-    bool limited = false;    // a hinge with limits: never turned further past them than it is
+    size_t a, b;            // places in the group's list
+    b2Vec2 localA, localB;  // anchors in the bodies' frames
+    bool weld = false;      // a weld also keeps the angle between its bodies
+    bool limited = false;   // a hinge with limits: never turned further past them than it is
     float lower = 0, upper = 0, reference = 0, relative = 0;
 };
 
@@ -55,7 +60,8 @@ float depthOf(const Placed& body) {
     return depth;
 }
 
-void pullTogether(std::vector<Placed>& placed, const Pin& p) {
+// Returns how far apart the anchors were.
+float pullTogether(std::vector<Placed>& placed, const Pin& p) {
     Placed &a = placed[p.a], &b = placed[p.b];
     const float ma = a.inverseMass, mb = b.inverseMass, ia = a.inverseInertia, ib = b.inverseInertia;
     b2Vec2 ra = a.arm(p.localA), rb = b.arm(p.localB);
@@ -65,15 +71,15 @@ void pullTogether(std::vector<Placed>& placed, const Pin& p) {
     k.ex.y = -ia * ra.x * ra.y - ib * rb.x * rb.y;
     k.ey.x = k.ex.y;
     k.ey.y = ma + mb + ia * ra.x * ra.x + ib * rb.x * rb.x;
-    if (!(k.ex.x * k.ey.y - k.ex.y * k.ey.x > 1e-9f)) return;
+    if (!(k.ex.x * k.ey.y - k.ex.y * k.ey.x > 1e-9f)) return 0;
     b2Vec2 impulse = -k.Solve(c);
     a.centre -= ma * impulse;
-    a.angle -= ia * b2Cross(ra, impulse);
+    a.turn(-ia * b2Cross(ra, impulse));
     b.centre += mb * impulse;
-    b.angle += ib * b2Cross(rb, impulse);
-    if (!p.weld && !p.limited) return;
+    b.turn(ib * b2Cross(rb, impulse));
+    if (!p.weld && !p.limited) return c.Length();
     float turn = ia + ib;
-    if (!(turn > 0)) return;
+    if (!(turn > 0)) return c.Length();
     float angle = b.angle - a.angle - p.reference, error = 0;
     if (p.weld)
         error = angle - p.relative;
@@ -81,24 +87,29 @@ void pullTogether(std::vector<Placed>& placed, const Pin& p) {
         error = angle - std::min(p.lower, p.relative);
     else if (angle > std::max(p.upper, p.relative))
         error = angle - std::max(p.upper, p.relative);
-    a.angle += ia * error / turn;
-    b.angle -= ib * error / turn;
+    a.turn(ia * error / turn);
+    b.turn(-ib * error / turn);
+    return c.Length();
 }
 
-void pushOut(Placed& body) {
+// Returns whether it had to.
+bool pushOut(Placed& body) {
+    bool pushed = false;
     for (const NearSurface& s : body.near) {
         SurfaceTouch t = touchAt(s, body.transform());
         for (int i = 0; i < t.count; ++i) {
-            float c = t.separations[i] + kAllowedOverlap;
+            float c = t.separations[i] + body.allowedDepth;
             if (c >= 0) continue;
             float rn = b2Cross(t.points[i] - body.centre, t.normal);
             float k = body.inverseMass + body.inverseInertia * rn * rn;
             if (!(k > 0)) continue;
             float impulse = -c / k;
             body.centre += body.inverseMass * impulse * t.normal;
-            body.angle += body.inverseInertia * impulse * rn;
+            body.turn(body.inverseInertia * impulse * rn);
+            pushed = true;
         }
     }
+    return pushed;
 }
 
 // The fixed surfaces a body could meet within kReach of where it is, as Box2D would let it touch them.
@@ -119,6 +130,7 @@ Placed placedOf(const b2Body& body, b2Vec2 shift) {
     p.centre = body.GetWorldCenter() + shift;
     p.localCentre = body.GetLocalCenter();
     p.angle = body.GetAngle();
+    p.q = body.GetTransform().q;
     if (body.GetType() != b2_dynamicBody || !(body.GetMass() > 0)) return p;
     const Rigidbody2D* rb = rigidbodyOf(const_cast<b2Body*>(&body));
     const int frozen = rb ? rb->constraints : 0;
@@ -128,7 +140,8 @@ Placed placedOf(const b2Body& body, b2Vec2 shift) {
     return p;
 }
 
-Pin pinOf(const b2Joint& j, size_t a, size_t b, b2Vec2 localA, b2Vec2 localB, const std::vector<Placed>& placed) {
+Pin pinOf(const b2Joint& j, size_t a, size_t b, b2Vec2 localA, b2Vec2 localB,
+          const std::vector<Placed>& placed) {
     Pin p{a, b, localA, localB};
     float relative = placed[b].angle - placed[a].angle;
     if (j.GetType() == e_weldJoint) {
@@ -196,12 +209,11 @@ void turnWedgedGroups(const b2World& world, const JointLinks& joints, float slac
         // How deep each body was where the step left it: a shift may have taken one deeper, into a piece
         // too far off for the shifts to know of.
         std::vector<Placed> unshifted = placed;
-        std::vector<float> depthBefore(placed.size());
         bool deeper = false;
         for (size_t i = 0; i < placed.size(); ++i) {
             unshifted[i].centre -= moved[slotOf[i]];
-            depthBefore[i] = depthOf(unshifted[i]);
-            deeper = deeper || depthOf(placed[i]) > std::max(depthBefore[i], 2 * kAllowedOverlap);
+            placed[i].allowedDepth = std::max(depthOf(unshifted[i]), kAllowedOverlap);
+            deeper = deeper || depthOf(placed[i]) > placed[i].allowedDepth + kAllowedOverlap;
         }
         if (!open[root] && !deeper) continue;
         // What the new poses must beat: the shifts, or the step, when the shifts took a body deeper.
@@ -209,9 +221,12 @@ void turnWedgedGroups(const b2World& world, const JointLinks& joints, float slac
         for (const Pin& p : pins) gapToBeat = std::max(gapToBeat, gapOf(deeper ? unshifted : placed, p));
 
         for (int i = 0; i < kIterations; ++i) {
-            for (const Pin& p : pins) pullTogether(placed, p);
+            float widest = 0;
+            for (const Pin& p : pins) widest = std::max(widest, pullTogether(placed, p));
+            bool pushed = false;
             for (Placed& b : placed)
-                if (!b.near.empty()) pushOut(b);
+                if (!b.near.empty()) pushed = pushOut(b) || pushed;
+            if (widest < kSettled && !pushed) break;
         }
 
         // Kept when every joint ends closer, no body deeper than the step left it and none outside the
@@ -224,7 +239,7 @@ void turnWedgedGroups(const b2World& world, const JointLinks& joints, float slac
             b2Vec2 r(b.radius, b.radius);
             bool fixed = b.inverseMass == 0 && b.inverseInertia == 0;
             kept = (fixed || b.looked.Contains({b.centre - r, b.centre + r})) &&
-                   depthOf(b) <= std::max(depthBefore[i], 2 * kAllowedOverlap);
+                   depthOf(b) <= b.allowedDepth + kAllowedOverlap;
         }
         if (!kept) continue;
         for (size_t i = 0; i < placed.size(); ++i) {

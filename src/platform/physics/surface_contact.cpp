@@ -5,7 +5,8 @@ namespace rc {
 namespace {
 
 // The manifold of shapes a and b the way Box2D pairs them: an edge or a polygon comes first.
-bool collide(b2Manifold& m, const b2Shape* a, const b2Transform& xa, const b2Shape* b, const b2Transform& xb) {
+bool collide(b2Manifold& m, const b2Shape* a, const b2Transform& xa, const b2Shape* b,
+             const b2Transform& xb) {
     using T = b2Shape::Type;
     auto circle = [](const b2Shape* s) { return static_cast<const b2CircleShape*>(s); };
     auto polygon = [](const b2Shape* s) { return static_cast<const b2PolygonShape*>(s); };
@@ -73,7 +74,8 @@ std::vector<NearSurface> surfacesNear(const b2World& world, const b2Body& body, 
     for (const b2Fixture* own = body.GetFixtureList(); own; own = own->GetNext()) {
         if (own->IsSensor()) continue;
         for (const b2Fixture* f : q.found) {
-            if (filter && !filter->ShouldCollide(const_cast<b2Fixture*>(own), const_cast<b2Fixture*>(f))) continue;
+            if (filter && !filter->ShouldCollide(const_cast<b2Fixture*>(own), const_cast<b2Fixture*>(f)))
+                continue;
             for (int c = 0; c < f->GetShape()->GetChildCount(); ++c)
                 if (b2TestOverlap(f->GetAABB(c), box)) near.push_back({own, f, c});
         }
