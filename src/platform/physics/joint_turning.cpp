@@ -11,7 +11,10 @@ namespace rc {
 
 namespace {
 
-constexpr int kIterations = 40;
+constexpr int kIterations = 60;
+// m any point of a body may go in one correction: less than half the thinnest limb or piece, so that
+// no limb is carried across a plank between two looks at it.
+constexpr float kStride = 0.15f;
 constexpr float kSettled = 1e-3f;  // m: joints this close and nothing pushed out: no further round
 constexpr float kReach = 1.5f;     // m around a body's poses in which surfaces are looked for
 constexpr float kAllowedOverlap = b2_linearSlop;  // what the solver leaves of a resting contact anyway
@@ -34,6 +37,8 @@ struct Placed {
     }
     b2Transform transform() const { return {centre - b2Mul(q, localCentre), q}; }
     b2Vec2 arm(b2Vec2 local) const { return b2Mul(q, local - localCentre); }
+    // How far a move and a turn would take its farthest point at most.
+    float stride(b2Vec2 move, float by) const { return move.Length() + std::fabs(by) * radius; }
 };
 
 struct Pin {
@@ -73,6 +78,9 @@ float pullTogether(std::vector<Placed>& placed, const Pin& p) {
     k.ey.y = ma + mb + ia * ra.x * ra.x + ib * rb.x * rb.x;
     if (!(k.ex.x * k.ey.y - k.ex.y * k.ey.x > 1e-9f)) return 0;
     b2Vec2 impulse = -k.Solve(c);
+    float longest = std::max(a.stride(ma * impulse, ia * b2Cross(ra, impulse)),
+                             b.stride(mb * impulse, ib * b2Cross(rb, impulse)));
+    if (longest > kStride) impulse *= kStride / longest;
     a.centre -= ma * impulse;
     a.turn(-ia * b2Cross(ra, impulse));
     b.centre += mb * impulse;
@@ -87,6 +95,9 @@ float pullTogether(std::vector<Placed>& placed, const Pin& p) {
         error = angle - std::min(p.lower, p.relative);
     else if (angle > std::max(p.upper, p.relative))
         error = angle - std::max(p.upper, p.relative);
+    float widest =
+        std::max(a.stride(b2Vec2_zero, ia * error / turn), b.stride(b2Vec2_zero, ib * error / turn));
+    if (widest > kStride) error *= kStride / widest;
     a.turn(ia * error / turn);
     b.turn(-ib * error / turn);
     return c.Length();
@@ -104,6 +115,9 @@ bool pushOut(Placed& body) {
             float k = body.inverseMass + body.inverseInertia * rn * rn;
             if (!(k > 0)) continue;
             float impulse = -c / k;
+            float longest =
+                body.stride(body.inverseMass * impulse * t.normal, body.inverseInertia * impulse * rn);
+            if (longest > kStride) impulse *= kStride / longest;
             body.centre += body.inverseMass * impulse * t.normal;
             body.turn(body.inverseInertia * impulse * rn);
             pushed = true;
