@@ -4,9 +4,10 @@
 // together after the step, never into something that does not move. Each jointed group is first
 // shifted as one (joint_groups.h); passes over the joints then settle what that leaves, a loop of
 // joints or a group wedged so that no common shift fits: each body moves by its share of the inverse
-// mass, and what a resting body cannot take, the other body of the joint takes. A joint open past the
-// slack is pulled in to a centimetre inside it, so the gaps need not creep down to the slack pass
-// after pass.
+// mass, and what a resting body cannot take, the other body of the joint takes. A group still open
+// after that, or shifted into a piece, is placed again with its bodies free to turn (joint_turning.h). A
+// joint open past the slack is pulled in to a centimetre inside it, so the gaps need not creep down to the
+// slack pass after pass.
 #include <algorithm>
 #include <cmath>
 #include <vector>
