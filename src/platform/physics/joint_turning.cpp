@@ -95,9 +95,9 @@ float pullTogether(std::vector<Placed>& placed, const Pin& p) {
         error = angle - std::min(p.lower, p.relative);
     else if (angle > std::max(p.upper, p.relative))
         error = angle - std::max(p.upper, p.relative);
-    float longest =
+    float swing =
         std::max(a.stride(b2Vec2_zero, ia * error / turn), b.stride(b2Vec2_zero, ib * error / turn));
-    if (longest > kStride) error *= kStride / longest;
+    if (swing > kStride) error *= kStride / swing;
     a.turn(ia * error / turn);
     b.turn(-ib * error / turn);
     return c.Length();
