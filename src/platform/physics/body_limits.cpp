@@ -2,18 +2,18 @@
 
 #include "platform/physics/box2d_glue.h"
 #include "platform/physics/rigidbody2d.h"
+#include "platform/physics/surface_contact.h"
 
 namespace rc {
 
 namespace {
 
 // The way out of a surface the body's shape is near but not yet touching, and how far off it is.
-bool nearSurface(const b2Contact& c, const b2Body* body, BodyLimits::Surface& out) {
-    const b2Fixture* a = c.GetFixtureA();
-    const b2Fixture* b = c.GetFixtureB();
+bool nearSurface(const b2Fixture* a, int childA, const b2Fixture* b, int childB, const b2Body* body,
+                 BodyLimits::Surface& out) {
     b2DistanceInput in;
-    in.proxyA.Set(a->GetShape(), c.GetChildIndexA());
-    in.proxyB.Set(b->GetShape(), c.GetChildIndexB());
+    in.proxyA.Set(a->GetShape(), childA);
+    in.proxyB.Set(b->GetShape(), childB);
     in.transformA = a->GetBody()->GetTransform();
     in.transformB = b->GetBody()->GetTransform();
     in.useRadii = true;
@@ -37,16 +37,40 @@ BodyLimits::Stops BodyLimits::stops(size_t slot, const b2Body* body) {
 b2Vec2 BodyLimits::allowed(size_t slot, const b2Body* body, b2Vec2 move) {
     const Span& s = spanOf(slot, body);
     for (uint32_t i = s.first; i < s.first + s.count; ++i) {
-        if (surfaces_[i].room > 0) continue;
-        float into = b2Dot(move, surfaces_[i].normal);
-        if (into < 0) move -= into * surfaces_[i].normal;
+        float into = -b2Dot(move, surfaces_[i].normal);
+        if (into > surfaces_[i].room) move += (into - surfaces_[i].room) * surfaces_[i].normal;
     }
     if (s.frozen & RigidbodyConstraints2D::FreezePositionX) move.x = 0;
     if (s.frozen & RigidbodyConstraints2D::FreezePositionY) move.y = 0;
     return move;
 }
 
-const BodyLimits::Span& BodyLimits::spanOf(size_t slot, const b2Body* body) {
+bool BodyLimits::lookFurther(size_t slot, const b2Body* body) {
+    Span& s = spanOf(slot, body);
+    if (s.far) return false;
+    s.far = true;
+    b2AABB box = boxOf(*body);
+    box.lowerBound -= b2Vec2(kLookAround, kLookAround);
+    box.upperBound += b2Vec2(kLookAround, kLookAround);
+    // The span moves to the end, so that it stays in one piece with what is added.
+    const uint32_t first = static_cast<uint32_t>(surfaces_.size());
+    for (uint32_t i = s.first; i < s.first + s.count; ++i) surfaces_.push_back(surfaces_[i]);
+    for (const NearSurface& n : surfacesNear(world_, *body, box)) {
+        bool paired = false;
+        for (const b2ContactEdge* e = body->GetContactList(); e && !paired; e = e->next)
+            paired = e->contact->GetFixtureA() == n.surface || e->contact->GetFixtureB() == n.surface;
+        Surface surface;
+        if (!paired && nearSurface(n.own, 0, n.surface, n.child, body, surface) && surface.room < kLookAround)
+            surfaces_.push_back(surface);
+    }
+    const uint32_t count = static_cast<uint32_t>(surfaces_.size()) - first;
+    const bool found = count > s.count;
+    s.first = first;
+    s.count = count;
+    return found;
+}
+
+BodyLimits::Span& BodyLimits::spanOf(size_t slot, const b2Body* body) {
     Span& s = spans_[slot];
     if (s.known) return s;
     s.known = true;
@@ -62,7 +86,8 @@ const BodyLimits::Span& BodyLimits::spanOf(size_t slot, const b2Body* body) {
             c->GetWorldManifold(&m);
             // The manifold normal points from fixture A to fixture B; turn it to point out of the surface.
             surfaces_.push_back({c->GetFixtureB()->GetBody() == body ? m.normal : -m.normal, 0});
-        } else if (nearSurface(*c, body, surface)) {
+        } else if (nearSurface(c->GetFixtureA(), c->GetChildIndexA(), c->GetFixtureB(), c->GetChildIndexB(),
+                               body, surface)) {
             surfaces_.push_back(surface);
         }
     }

@@ -12,20 +12,6 @@ namespace {
 
 constexpr float kTolerance = 1e-4f;  // m a shift may miss a surface or a pin by
 
-// Bodies that move, grouped by the joints between two of them.
-class Groups {
-  public:
-    explicit Groups(size_t n) : root_(n) { std::iota(root_.begin(), root_.end(), size_t{0}); }
-    size_t of(size_t i) {
-        while (root_[i] != i) i = root_[i] = root_[root_[i]];
-        return i;
-    }
-    void join(size_t a, size_t b) { root_[of(a)] = of(b); }
-
-  private:
-    std::vector<size_t> root_;
-};
-
 // The whole pin as half-planes: the shift is `at` along both axes.
 void pinAt(std::vector<HalfPlane>& planes, b2Vec2 at) {
     planes.push_back({{1, 0}, at.x});
@@ -40,7 +26,7 @@ void shiftJointGroups(const std::vector<PinLink>& links, const std::vector<b2Bod
                       BodyLimits& limits, float slack, float pullTo, std::vector<b2Vec2>& moved) {
     const size_t n = bodies.size();
     std::vector<float> inverseMass(n, 0);
-    Groups groups(n);
+    BodyGroups groups(n);
     // How much of each joint's gap to close: moving body A by it, or B by its opposite, closes it.
     std::vector<b2Vec2> excess(links.size(), b2Vec2_zero);
     bool anyOpen = false;
@@ -96,34 +82,46 @@ void shiftJointGroups(const std::vector<PinLink>& links, const std::vector<b2Bod
         // bodies that do not move allow of it.
         b2Vec2 weighted = b2Vec2_zero;
         float mass = 0;
-        planes.clear();
         for (size_t m : members) {
             float bodyMass = 1 / inverseMass[m];
             weighted += bodyMass * offset[m];
             mass += bodyMass;
-            BodyLimits::Stops stops = limits.stops(m, bodies[m]);
-            for (const BodyLimits::Surface& s : stops.surfaces)
-                planes.push_back({s.normal, -s.room - b2Dot(s.normal, offset[m])});
-            // A frozen axis ends where it is held, whatever the step did to it.
-            b2Vec2 hold = stops.heldAt - bodies[m]->GetPosition() - offset[m];
-            if (stops.frozen & RigidbodyConstraints2D::FreezePositionX) {
-                planes.push_back({{1, 0}, hold.x});
-                planes.push_back({{-1, 0}, -hold.x});
-            }
-            if (stops.frozen & RigidbodyConstraints2D::FreezePositionY) {
-                planes.push_back({{0, 1}, hold.y});
-                planes.push_back({{0, -1}, -hold.y});
-            }
-        }
-        for (size_t k = 0; k < links.size(); ++k) {
-            const PinLink& l = links[k];
-            if ((l.ia > 0) == (l.ib > 0)) continue;
-            size_t moving = l.ia > 0 ? l.a : l.b;
-            if (groups.of(moving) != groups.of(start)) continue;
-            pinAt(planes, (moving == l.a ? excess[k] : -excess[k]) - offset[moving]);
         }
         b2Vec2 want = -(1 / mass) * weighted;
-        std::optional<b2Vec2> common = nearestInHalfPlanes(want, planes, kTolerance);
+        std::optional<b2Vec2> common;
+        for (bool lookedFurther = false;;) {
+            planes.clear();
+            for (size_t m : members) {
+                BodyLimits::Stops stops = limits.stops(m, bodies[m]);
+                for (const BodyLimits::Surface& s : stops.surfaces)
+                    planes.push_back({s.normal, -s.room - b2Dot(s.normal, offset[m])});
+                // A frozen axis ends where it is held, whatever the step did to it.
+                b2Vec2 hold = stops.heldAt - bodies[m]->GetPosition() - offset[m];
+                if (stops.frozen & RigidbodyConstraints2D::FreezePositionX) {
+                    planes.push_back({{1, 0}, hold.x});
+                    planes.push_back({{-1, 0}, -hold.x});
+                }
+                if (stops.frozen & RigidbodyConstraints2D::FreezePositionY) {
+                    planes.push_back({{0, 1}, hold.y});
+                    planes.push_back({{0, -1}, -hold.y});
+                }
+            }
+            for (size_t k = 0; k < links.size(); ++k) {
+                const PinLink& l = links[k];
+                if ((l.ia > 0) == (l.ib > 0)) continue;
+                size_t moving = l.ia > 0 ? l.a : l.b;
+                if (groups.of(moving) != groups.of(start)) continue;
+                pinAt(planes, (moving == l.a ? excess[k] : -excess[k]) - offset[moving]);
+            }
+            common = nearestInHalfPlanes(want, planes, kTolerance);
+            if (!common || lookedFurther) break;
+            // Bodies carried past the pieces the broad phase has paired them with: once more, with the
+            // pieces around them too.
+            for (size_t m : members)
+                if ((*common + offset[m]).Length() > b2_aabbExtension)
+                    lookedFurther = limits.lookFurther(m, bodies[m]) || lookedFurther;
+            if (!lookedFurther) break;
+        }
         // Surfaces that meet at a narrow angle put their common corner far off: wedged, not free.
         float farthest = 0;
         for (size_t m : members) farthest = std::max(farthest, (want + offset[m]).Length());

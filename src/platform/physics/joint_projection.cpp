@@ -4,9 +4,10 @@
 // together after the step, never into something that does not move. Each jointed group is first
 // shifted as one (joint_groups.h); passes over the joints then settle what that leaves, a loop of
 // joints or a group wedged so that no common shift fits: each body moves by its share of the inverse
-// mass, and what a resting body cannot take, the other body of the joint takes. A joint open past the
-// slack is pulled in to a centimetre inside it, so the gaps need not creep down to the slack pass
-// after pass.
+// mass, and what a resting body cannot take, the other body of the joint takes. A group still open
+// after that, or shifted into a piece, is placed again with its bodies free to turn (joint_turning.h). A
+// joint open past the slack is pulled in to a centimetre inside it, so the gaps need not creep down to the
+// slack pass after pass.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/physics/joint2d.h"
 #include "platform/physics/joint_groups.h"
 #include "platform/physics/joint_projection.h"
+#include "platform/physics/joint_turning.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
 
@@ -105,7 +107,7 @@ void PhysicsWorld::projectJoints() {
         if (float length = (l.anchorB - l.anchorA).Length(); std::isfinite(length))
             widest = std::max(widest, length);
     const float reach = 2 * widest;
-    BodyLimits limits(bodies.size());
+    BodyLimits limits(*b2_, bodies.size());
     shiftJointGroups(links, bodies, limits, kJointSlack, kPullTo, moved);
     auto allowed = [&](size_t slot, b2Vec2 move) { return limits.allowed(slot, bodies[slot], move); };
     for (int pass = 0; pass < kPasses; ++pass) {
@@ -135,10 +137,12 @@ void PhysicsWorld::projectJoints() {
         }
         if (!any) break;
     }
+    std::vector<float> turned(bodies.size(), 0);
+    turnWedgedGroups(*b2_, joints, kJointSlack, moved, turned);
     // Each body placed once, so the broad phase hears of it once whatever the number of passes.
     for (size_t i = 0; i < bodies.size(); ++i)
-        if (moved[i].LengthSquared() > 0)
-            bodies[i]->SetTransform(bodies[i]->GetPosition() + moved[i], bodies[i]->GetAngle());
+        if (moved[i].LengthSquared() > 0 || turned[i] != 0)
+            bodies[i]->SetTransform(bodies[i]->GetPosition() + moved[i], bodies[i]->GetAngle() + turned[i]);
 }
 
 }  // namespace rc
