@@ -4,13 +4,15 @@
 #include <cmath>
 #include <optional>
 
-#include "fighters/standing_ground.h"
+#include "game_state/scene_names.h"
+#include "match/endgame.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics_world.h"
 
 namespace rc::drop_edges {
 
 namespace {
+constexpr int kGroundMask = (1 << layers::kGround) | (1 << layers::kAnchorSurface);
 constexpr float kColumnStep = 0.5f;
 // Where the columns start: above any floor a fighter stands on.
 constexpr float kLookFrom = 50;
@@ -20,9 +22,8 @@ constexpr int kSteppedGap = 2;
 // The top of the ground in the column at `x` over `box`, if any.
 std::optional<float> groundTop(PhysicsWorld& physics, float x, const Bounds2D& box) {
     std::optional<float> top;
-    for (Collider2D* c :
-         physics.linecastAllAsSynced({x, kLookFrom}, {x, box.max.y}, standing_ground::kLayerMask))
-        if (standing_ground::holds(c)) {
+    for (Collider2D* c : physics.linecastAllAsSynced({x, kLookFrom}, {x, box.max.y}, kGroundMask))
+        if (!c->isTrigger && !c->gameObject().get<endgame>()) {
             bool synced = true;
             float y = c->bounds(synced).max.y;
             top = top ? std::max(*top, y) : y;
