@@ -10,12 +10,12 @@
 #include "fighters/ai_skill.h"
 #include "fighters/covered_hazards.h"
 #include "fighters/drop_edges.h"
-#include "fighters/hazard_pieces.h"
 #include "game_state/scene_names.h"
 #include "match/endgame.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics_world.h"
+#include "props/MovibleObject.h"
 
 namespace rc {
 
@@ -25,6 +25,56 @@ constexpr int kShieldRecharged = 100;  // ShieldIntensity at which the shield ge
 constexpr float kJumpImpulse = 175;
 // How far from the middle the open edges of an arena are looked for.
 constexpr float kDropSpan = 60;
+// A sweeper crosses the arena at least this fast (m per step), mostly sideways, and meets a trunk whose
+// height is within kSweeperReach of its box.
+constexpr float kSweeperStep = 0.1f;
+constexpr float kSweeperReach = 1.5f;
+// A sweeper waiting this many steps or fewer before it sets off is as good as coming: going round the
+// opponent takes a few seconds.
+constexpr int kSweeperLead = 400;
+
+// The pieces about to set off sideways, as movers with the step their first leg will take.
+void comingSweepers(const GameObject& piece, const Bounds2D& box, float dt,
+                    std::vector<HazardMotion::Mover>& out) {
+    const GameObject* carrier = &piece;
+    auto* mover = carrier->get<MovibleObject>();
+    if (!mover && (carrier = piece.parent())) mover = carrier->get<MovibleObject>();
+    if (!mover || mover->state != 3 || mover->timePauseActual > kSweeperLead) return;
+    out.push_back({box, carrier->transform().transformDirection(mover->Moove1 * dt)});
+}
+
+// What a piece carried up and down by a mover sweeps over the mover's two legs, from `box`.
+std::optional<Bounds2D> upAndDownReach(const GameObject& piece, const Bounds2D& box, float dt) {
+    const GameObject* carrier = &piece;
+    auto* mover = carrier->get<MovibleObject>();
+    if (!mover && (carrier = piece.parent())) mover = carrier->get<MovibleObject>();
+    if (!mover) return std::nullopt;
+    Vec2 first =
+        carrier->transform().transformDirection(mover->Moove1 * dt * static_cast<float>(mover->time1Max));
+    Vec2 second =
+        carrier->transform().transformDirection(mover->Moove2 * dt * static_cast<float>(mover->time2Max));
+    if (std::fabs(first.y) <= std::fabs(first.x)) return std::nullopt;
+    Bounds2D reach = HazardMotion::stretched(box, first, 1);
+    Vec2 end = first + second;  // where the journey leaves it, short of the start when the legs differ
+    return Bounds2D{{std::min(reach.min.x, box.min.x + end.x), std::min(reach.min.y, box.min.y + end.y)},
+                    {std::max(reach.max.x, box.max.x + end.x), std::max(reach.max.y, box.max.y + end.y)}};
+}
+
+std::vector<HazardMotion::Piece> livePieces(const World& world, std::vector<HazardMotion::Mover>& coming) {
+    std::vector<HazardMotion::Piece> out;
+    coming.clear();
+    bool synced = false;  // one sync serves the whole look-up: nothing moves during it
+    for (endgame* e : world.findAll<endgame>(false)) {
+        auto* collider = e->gameObject().get<Collider2D>();
+        if (!collider || !collider->enabled()) continue;
+        uint64_t id = (static_cast<uint64_t>(collider->slot()) << 32) | collider->generation();
+        Bounds2D box = collider->bounds(synced);
+        float dt = world.time().fixedDeltaTime;
+        out.push_back({id, box, upAndDownReach(e->gameObject(), box, dt)});
+        comingSweepers(e->gameObject(), box, dt, coming);
+    }
+    return out;
+}
 }  // namespace
 
 void PlayerDirection::setLevelWeights(int L) {
@@ -119,9 +169,22 @@ void PlayerDirection::readDirection() {
 }
 
 std::optional<Vec2> PlayerDirection::firstSweeper(Vec2 trunk) const {
+    std::optional<Vec2> first;
+    float soonest = INFINITY;
     std::vector<HazardMotion::Mover> all = hazardMotion_.movers();
     all.insert(all.end(), comingSweepers_.begin(), comingSweepers_.end());
-    return hazard_pieces::firstSweeper(all, trunk);
+    for (const HazardMotion::Mover& m : all) {
+        float ahead = (trunk.x - m.box.center().x) * m.step.x;  // > 0: coming toward the trunk
+        bool sideways = std::fabs(m.step.x) >= kSweeperStep && std::fabs(m.step.x) > 2 * std::fabs(m.step.y);
+        bool atItsHeight = trunk.y >= m.box.min.y - kSweeperReach && trunk.y <= m.box.max.y + kSweeperReach;
+        if (ahead <= 0 || !sideways || !atItsHeight) continue;
+        float steps = ahead / (m.step.x * m.step.x);
+        if (steps < soonest) {
+            soonest = steps;
+            first = m.box.center();
+        }
+    }
+    return first;
 }
 
 Vec2 PlayerDirection::aimPoint(Vec2 trunk, Vec2 hand, const std::vector<Bounds2D>& hazards) const {
@@ -138,7 +201,7 @@ Vec2 PlayerDirection::aimPoint(Vec2 trunk, Vec2 hand, const std::vector<Bounds2D
 }
 
 std::vector<Bounds2D> PlayerDirection::hazardsAhead(Vec2 target) {
-    std::vector<HazardMotion::Piece> pieces = hazard_pieces::live(world(), comingSweepers_);
+    std::vector<HazardMotion::Piece> pieces = livePieces(world(), comingSweepers_);
     auto& physics = world().service<PhysicsWorld>();
     if (!drops_) {
         std::vector<Bounds2D> boxes;
