@@ -9,13 +9,12 @@
 #include "fighters/ai_duel.h"
 #include "fighters/ai_skill.h"
 #include "fighters/covered_hazards.h"
-#include "fighters/drop_edges.h"
+#include "fighters/nearest_collider.h"
 #include "game_state/scene_names.h"
 #include "match/endgame.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics_world.h"
-#include "props/MovibleObject.h"
 
 namespace rc {
 
@@ -23,58 +22,6 @@ namespace {
 constexpr int kAbilitySteps = 45;      // consecutive qualifying steps that fire a jump or a shield
 constexpr int kShieldRecharged = 100;  // ShieldIntensity at which the shield gets back its full size
 constexpr float kJumpImpulse = 175;
-// How far from the middle the open edges of an arena are looked for.
-constexpr float kDropSpan = 60;
-// A sweeper crosses the arena at least this fast (m per step), mostly sideways, and meets a trunk whose
-// height is within kSweeperReach of its box.
-constexpr float kSweeperStep = 0.1f;
-constexpr float kSweeperReach = 1.5f;
-// A sweeper waiting this many steps or fewer before it sets off is as good as coming: going round the
-// opponent takes a few seconds.
-constexpr int kSweeperLead = 400;
-
-// The pieces about to set off sideways, as movers with the step their first leg will take.
-void comingSweepers(const GameObject& piece, const Bounds2D& box, float dt,
-                    std::vector<HazardMotion::Mover>& out) {
-    const GameObject* carrier = &piece;
-    auto* mover = carrier->get<MovibleObject>();
-    if (!mover && (carrier = piece.parent())) mover = carrier->get<MovibleObject>();
-    if (!mover || mover->state != 3 || mover->timePauseActual > kSweeperLead) return;
-    out.push_back({box, carrier->transform().transformDirection(mover->Moove1 * dt)});
-}
-
-// What a piece carried up and down by a mover sweeps over the mover's two legs, from `box`.
-std::optional<Bounds2D> upAndDownReach(const GameObject& piece, const Bounds2D& box, float dt) {
-    const GameObject* carrier = &piece;
-    auto* mover = carrier->get<MovibleObject>();
-    if (!mover && (carrier = piece.parent())) mover = carrier->get<MovibleObject>();
-    if (!mover) return std::nullopt;
-    Vec2 first =
-        carrier->transform().transformDirection(mover->Moove1 * dt * static_cast<float>(mover->time1Max));
-    Vec2 second =
-        carrier->transform().transformDirection(mover->Moove2 * dt * static_cast<float>(mover->time2Max));
-    if (std::fabs(first.y) <= std::fabs(first.x)) return std::nullopt;
-    Bounds2D reach = HazardMotion::stretched(box, first, 1);
-    Vec2 end = first + second;  // where the journey leaves it, short of the start when the legs differ
-    return Bounds2D{{std::min(reach.min.x, box.min.x + end.x), std::min(reach.min.y, box.min.y + end.y)},
-                    {std::max(reach.max.x, box.max.x + end.x), std::max(reach.max.y, box.max.y + end.y)}};
-}
-
-std::vector<HazardMotion::Piece> livePieces(const World& world, std::vector<HazardMotion::Mover>& coming) {
-    std::vector<HazardMotion::Piece> out;
-    coming.clear();
-    bool synced = false;  // one sync serves the whole look-up: nothing moves during it
-    for (endgame* e : world.findAll<endgame>(false)) {
-        auto* collider = e->gameObject().get<Collider2D>();
-        if (!collider || !collider->enabled()) continue;
-        uint64_t id = (static_cast<uint64_t>(collider->slot()) << 32) | collider->generation();
-        Bounds2D box = collider->bounds(synced);
-        float dt = world.time().fixedDeltaTime;
-        out.push_back({id, box, upAndDownReach(e->gameObject(), box, dt)});
-        comingSweepers(e->gameObject(), box, dt, coming);
-    }
-    return out;
-}
 }  // namespace
 
 void PlayerDirection::setLevelWeights(int L) {
@@ -168,29 +115,7 @@ void PlayerDirection::readDirection() {
     if (chase_) direction = steering().direction(*chase_);
 }
 
-std::optional<Vec2> PlayerDirection::firstSweeper(Vec2 trunk) const {
-    std::optional<Vec2> first;
-    float soonest = INFINITY;
-    std::vector<HazardMotion::Mover> all = hazardMotion_.movers();
-    all.insert(all.end(), comingSweepers_.begin(), comingSweepers_.end());
-    for (const HazardMotion::Mover& m : all) {
-        float ahead = (trunk.x - m.box.center().x) * m.step.x;  // > 0: coming toward the trunk
-        bool sideways = std::fabs(m.step.x) >= kSweeperStep && std::fabs(m.step.x) > 2 * std::fabs(m.step.y);
-        bool atItsHeight = trunk.y >= m.box.min.y - kSweeperReach && trunk.y <= m.box.max.y + kSweeperReach;
-        if (ahead <= 0 || !sideways || !atItsHeight) continue;
-        float steps = ahead / (m.step.x * m.step.x);
-        if (steps < soonest) {
-            soonest = steps;
-            first = m.box.center();
-        }
-    }
-    return first;
-}
-
 Vec2 PlayerDirection::aimPoint(Vec2 trunk, Vec2 hand, const std::vector<Bounds2D>& hazards) const {
-    if (ai_skill::shelters(Level))
-        if (std::optional<Vec2> sweeper = firstSweeper(trunk))
-            return ai_skill::shelterPoint(trunk, *sweeper, hand);
     if (!ai_skill::picksSide(Level)) return trunk;
     Vec2 part;
     Bounds2D nearest;
@@ -200,28 +125,19 @@ Vec2 PlayerDirection::aimPoint(Vec2 trunk, Vec2 hand, const std::vector<Bounds2D
         hand);
 }
 
-std::vector<Bounds2D> PlayerDirection::hazardsAhead(Vec2 target) {
-    std::vector<HazardMotion::Piece> pieces = livePieces(world(), comingSweepers_);
-    auto& physics = world().service<PhysicsWorld>();
-    if (!drops_) {
-        std::vector<Bounds2D> boxes;
-        for (const HazardMotion::Piece& p : pieces) boxes.push_back(p.box);
-        drops_ = drop_edges::find(physics, boxes, ChaseSteering::kWidestPit, kDropSpan);
-    }
-    std::vector<Bounds2D> hazards = hazardMotion_.update(pieces);
-    hazards.insert(hazards.end(), drops_->begin(), drops_->end());
-    if (!RelativeCorpsPoint) return hazards;
-    return covered_hazards::uncovered(physics, hazards, RelativeCorpsPoint->position(), target);
-}
-
-std::optional<ChaseSteering::Scene> PlayerDirection::chaseScene() {
+std::optional<ChaseSteering::Scene> PlayerDirection::chaseScene() const {
     const char* name = seekTarget();
     GameObject* target = name ? world().find(name) : nullptr;
     if (!target) return std::nullopt;
     ChaseSteering::Scene scene;
     scene.hand = transform().position().xy();
-    if (steering().hazardMargin() > 0 || ai_skill::picksSide(Level))
-        scene.hazards = hazardsAhead(target->transform().position().xy());
+    if (steering().hazardMargin() > 0 || ai_skill::picksSide(Level)) {
+        scene.hazards = liveColliderBounds<endgame>(world());
+        if (RelativeCorpsPoint)
+            scene.hazards = covered_hazards::uncovered(world().service<PhysicsWorld>(), scene.hazards,
+                                                       RelativeCorpsPoint->position(),
+                                                       target->transform().position().xy());
+    }
     scene.target = aimPoint(target->transform().position().xy(), scene.hand, scene.hazards);
     if (steering().hazardMargin() > 0) {
         std::vector<Vec2> parts;
