@@ -25,7 +25,8 @@ namespace {
 // out, the guitar's pivot is 0.015 m inside.
 constexpr float kOnHand = 0.002f;
 constexpr int kFlail = 6;  // hangs on a rope, with no pin
-// The scythe and the pickaxe are re-gripped along with their powers; they join once they hold.
+// The scythe (0.18 m beyond) and the pickaxe (0.14 m) are re-gripped on a branch of their own; they
+// join the table when it lands.
 constexpr int kScythe = 17, kPickaxe = 27;
 
 bool onWeapon(const GameObject& o) {
@@ -38,7 +39,7 @@ class WeaponHeldOnHand : public ::testing::TestWithParam<int> {};
 
 TEST_P(WeaponHeldOnHand, PivotOnTheFist) {
     const int weapon = GetParam();
-    if (weapon == kScythe || weapon == kPickaxe) GTEST_SKIP() << "re-gripped with its power";
+    if (weapon == kScythe || weapon == kPickaxe) GTEST_SKIP() << "re-gripped on its own branch";
     Session s;
     s.options.headless = true;
     s.options.content = sourcePath("content");
