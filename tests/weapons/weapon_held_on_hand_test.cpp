@@ -8,14 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/driver.h"
-#include "game_state/Effacable.h"
 #include "match/built_weapons.h"
-#include "platform/core/world.h"
 #include "platform/physics/circle_collider2d.h"
-#include "platform/physics/distance_joint2d.h"
-#include "platform/physics/joint2d.h"
-#include "support/fixture.h"
+#include "weapons/weapon_pins.h"
 
 namespace rc::test {
 namespace {
@@ -24,16 +19,9 @@ namespace {
 // the rounding of a pose written to three decimals. The ice cream and the spear were 0.03 and 0.02 m
 // out, the guitar's pivot is 0.015 m inside.
 constexpr float kOnHand = 0.002f;
-constexpr int kFlail = 6;  // hangs on a rope, with no pin
 // The scythe (0.18 m beyond) and the pickaxe (0.14 m) are re-gripped on a branch of their own; they
 // join the table when it lands.
 constexpr int kScythe = 17, kPickaxe = 27;
-
-bool onWeapon(const GameObject& o) {
-    for (const GameObject* p = &o; p; p = p->parent())
-        if (p->get<Effacable>()) return true;
-    return false;
-}
 
 class WeaponHeldOnHand : public ::testing::TestWithParam<int> {};
 
@@ -41,30 +29,27 @@ TEST_P(WeaponHeldOnHand, PivotOnTheFist) {
     const int weapon = GetParam();
     if (weapon == kScythe || weapon == kPickaxe) GTEST_SKIP() << "re-gripped on its own branch";
     Session s;
-    s.options.headless = true;
-    s.options.content = sourcePath("content");
-    s.options.aiVsAi = std::pair{9, 9};
-    s.options.weapons = std::pair{weapon, weapon};
-    ASSERT_EQ(startSession(s), std::nullopt);
-    World& w = *s.world;
-    w.log().setEcho(false);
+    ASSERT_NO_FATAL_FAILURE(startWeaponDuel(s, weapon));
     int held = 0;
-    for (Joint2D* j : w.findAll<Joint2D>(false)) {
-        if (dynamic_cast<DistanceJoint2D*>(j) || !j->isCreated() || !onWeapon(j->gameObject())) continue;
-        Rigidbody2D* body = j->connectedBody.get();
-        if (!body || onWeapon(body->gameObject())) continue;  // a part pinned to its own weapon
+    forEachWeaponPin(*s.world, [&](Joint2D& j) {
+        Rigidbody2D* body = j.connectedBody.get();
+        if (!body || onWeapon(body->gameObject())) return;  // a part pinned to its own weapon
+        ++held;
         auto* disc = body->gameObject().get<CircleCollider2D>();
-        ASSERT_NE(disc, nullptr) << j->gameObject().path() << " is pinned to " << body->gameObject().path();
+        if (!disc) {
+            ADD_FAILURE() << j.gameObject().path() << " is pinned to " << body->gameObject().path()
+                          << ", which has no round shape";
+            return;
+        }
         const Transform& t = body->transform();
         Vec2 centre = t.transformPoint(Vec3(disc->offset)).xy();
-        Vec2 pivot = t.transformPoint(Vec3(j->connectedAnchor)).xy();
+        Vec2 pivot = t.transformPoint(Vec3(j.connectedAnchor)).xy();
         Vec3 scale = t.lossyScale();
         float radius = disc->radius * std::max(std::abs(scale.x), std::abs(scale.y));
         float beyond = Vec2::distance(pivot, centre) - radius;
-        EXPECT_LE(beyond, kOnHand) << j->gameObject().path() << " held " << beyond << " m off "
+        EXPECT_LE(beyond, kOnHand) << j.gameObject().path() << " held " << beyond << " m off "
                                    << body->gameObject().path();
-        ++held;
-    }
+    });
     if (weapon != kFlail) {
         EXPECT_GE(held, 2) << "one pin per fighter at least";
     }
