@@ -2,7 +2,8 @@
 // lies within that body's disc (the hand's, 0.14 m, or a boot's foot). A weapon drawn away from the
 // hand still comes out with its pin shut, since the pin is made where the weapon is drawn, but the
 // weapon then swings from a point in the air beside the hand: the Iron Hand's glove 0.27 m beyond
-// the hand, the katana, saw, axe, shield, light sabre and throwing star 0.18 m, the sword 0.07 m.
+// the hand, the scythe, katana, saw, axe, shield, light sabre and throwing star 0.18 m, the pickaxe 0.14 m,
+// the sword 0.07 m.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,15 +20,11 @@ namespace {
 // the rounding of a pose written to three decimals. The ice cream and the spear were 0.03 and 0.02 m
 // out, the guitar's pivot is 0.015 m inside.
 constexpr float kOnHand = 0.002f;
-// The scythe (0.18 m beyond) and the pickaxe (0.14 m) are re-gripped on a branch of their own; they
-// join the table when it lands.
-constexpr int kScythe = 17, kPickaxe = 27;
 
 class WeaponHeldOnHand : public ::testing::TestWithParam<int> {};
 
 TEST_P(WeaponHeldOnHand, PivotOnTheFist) {
     const int weapon = GetParam();
-    if (weapon == kScythe || weapon == kPickaxe) GTEST_SKIP() << "re-gripped on its own branch";
     Session s;
     ASSERT_NO_FATAL_FAILURE(startWeaponDuel(s, weapon));
     int held = 0;
