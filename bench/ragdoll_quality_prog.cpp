@@ -136,12 +136,13 @@ bool isGround(b2Fixture* f) {
     return c && (c->gameObject().layer() == kGroundLayer || c->gameObject().compareTag("sol"));
 }
 
-bool insideGround(b2World& w, b2Vec2 p) {
+// The solid arena piece holding the point, if any.
+b2Fixture* groundAt(b2World& w, b2Vec2 p) {
     struct Query : b2QueryCallback {
         b2Vec2 p;
-        bool hit = false;
+        b2Fixture* hit = nullptr;
         bool ReportFixture(b2Fixture* f) override {
-            hit = isGround(f) && f->TestPoint(p);
+            if (isGround(f) && f->TestPoint(p)) hit = f;
             return !hit;
         }
     } q;
@@ -151,16 +152,21 @@ bool insideGround(b2World& w, b2Vec2 p) {
     return q.hit;
 }
 
-// Deepest overlap of a body's touching contacts with the ground (0 when none).
-float groundDepth(b2Body* b) {
+// Deepest overlap of a body's touching contacts with the ground (0 when none), and the piece it is with.
+float groundDepth(b2Body* b, b2Fixture** piece = nullptr) {
     float depth = 0;
     for (b2ContactEdge* e = b->GetContactList(); e; e = e->next) {
         b2Contact* c = e->contact;
         if (!c->IsTouching() || !c->IsEnabled()) continue;
-        if (!isGround(c->GetFixtureA()->GetBody() == b ? c->GetFixtureB() : c->GetFixtureA())) continue;
+        b2Fixture* other = c->GetFixtureA()->GetBody() == b ? c->GetFixtureB() : c->GetFixtureA();
+        if (!isGround(other)) continue;
         b2WorldManifold m;
         c->GetWorldManifold(&m);
-        for (int i = 0; i < c->GetManifold()->pointCount; ++i) depth = std::max(depth, -m.separations[i]);
+        for (int i = 0; i < c->GetManifold()->pointCount; ++i)
+            if (-m.separations[i] > depth) {
+                depth = -m.separations[i];
+                if (piece) *piece = other;
+            }
     }
     return depth;
 }
@@ -258,6 +264,19 @@ struct JointWorst {
     std::string bodies;
 };
 
+// One body part's stay in the ground, from the step it went in.
+struct Sinking {
+    std::string part, piece;
+    long step = 0, steps = 0;
+    float deepest = 0;
+    bool centreInside = false;
+};
+
+std::string pieceName(b2Fixture* f) {
+    Collider2D* c = f ? colliderOf(f) : nullptr;
+    return c ? c->gameObject().path() : std::string("?");
+}
+
 struct Quality {
     long steps = 0, trunkSteps[2] = {}, tiltedSteps[2] = {}, stunnedSteps[2] = {};
     long tiltRun[2] = {};
@@ -271,7 +290,8 @@ struct Quality {
     std::map<std::string, JointWorst> joints;
     std::map<std::string, long> apartWhileTouching;
     std::map<std::string, long> tiltedWhy;  // tilted trunk-steps by the trunk's state
-    std::set<const GameObject*> inGround;
+    std::map<const GameObject*, size_t> inGround;  // part -> its sinking in `sinkingList`
+    std::vector<Sinking> sinkingList;
 
     void sample(World& world, long step) {
         b2World& w = world.service<PhysicsWorld>().box2d();
@@ -284,7 +304,7 @@ struct Quality {
         }
         ++steps;
         trunks(world);
-        ground(w);
+        ground(w, step);
         pins(w, step);
     }
 
@@ -311,17 +331,28 @@ struct Quality {
             }
     }
 
-    void ground(b2World& w) {
-        std::set<const GameObject*> now;
+    void ground(b2World& w, long step) {
+        std::map<const GameObject*, size_t> now;
         for (b2Body* b = w.GetBodyList(); b; b = b->GetNext()) {
             GameObject* o = objectOf(b);
             if (!o || !isBodyPart(*o) || !isFighterRoot(o->root())) continue;
-            float depth = groundDepth(b);
+            b2Fixture* piece = nullptr;
+            float depth = groundDepth(b, &piece);
             deepestContact = std::max(deepestContact, depth);
-            if (depth <= kGroundSlop && !insideGround(w, b->GetWorldCenter())) continue;
+            b2Fixture* holding = groundAt(w, b->GetWorldCenter());
+            if (depth <= kGroundSlop && !holding) continue;
             ++partStepsInGround;
-            if (!inGround.count(o)) ++sinkings;
-            now.insert(o);
+            auto was = inGround.find(o);
+            if (was == inGround.end()) {
+                ++sinkings;
+                sinkingList.push_back({o->path(), pieceName(holding ? holding : piece), step, 0, 0, false});
+            }
+            size_t at = was == inGround.end() ? sinkingList.size() - 1 : was->second;
+            Sinking& s = sinkingList[at];
+            ++s.steps;
+            s.deepest = std::max(s.deepest, depth);
+            s.centreInside = s.centreInside || holding;
+            now[o] = at;
         }
         inGround = std::move(now);
     }
@@ -393,6 +424,12 @@ struct Quality {
         for (const auto& [kinds, n] : apartWhileTouching)
             std::fprintf(stderr, "  [%s] worst joint over 0.1 m while touching %s: %ld steps\n", run,
                          kinds.c_str(), n);
+        std::vector<Sinking> sunk = sinkingList;
+        std::sort(sunk.begin(), sunk.end(), [](const Sinking& a, const Sinking& b) { return a.steps > b.steps; });
+        for (int i = 0; i < worst && i < static_cast<int>(sunk.size()); ++i)
+            std::fprintf(stderr, "  [%s] in the ground %ld steps from step %ld: %s in %s (contact %.3f m%s)\n",
+                         run, sunk[i].steps, sunk[i].step, sunk[i].part.c_str(), sunk[i].piece.c_str(),
+                         sunk[i].deepest, sunk[i].centreInside ? ", centre inside" : "");
         std::vector<JointWorst> list;
         for (const auto& [path, jw] : joints) list.push_back(jw);
         std::sort(list.begin(), list.end(),

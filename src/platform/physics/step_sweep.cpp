@@ -1,0 +1,85 @@
+#include "platform/physics/step_sweep.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/surface_contact.h"
+
+namespace rc {
+
+namespace {
+
+constexpr float kFar = 0.05f;     // m the farthest point of a body must go in a step to be looked at
+constexpr float kLookEvery = 0.05f;  // m along the path between looks: a quarter of a limb's thickness
+constexpr float kDeep = 0.02f;    // m in a piece past which a pose counts as gone into it
+
+struct Path {
+    b2Vec2 from, to, localCentre;
+    float angleFrom, angleTo;
+    b2Transform at(float t) const {
+        b2Transform x;
+        x.q.Set(angleFrom + t * (angleTo - angleFrom));
+        x.p = from + t * (to - from) - b2Mul(x.q, localCentre);
+        return x;
+    }
+};
+
+// How deep the body is at the pose in its deepest surface, and the way out of that one.
+float depthAt(const std::vector<NearSurface>& near, const b2Transform& at, b2Vec2* out = nullptr) {
+    float depth = 0;
+    for (const NearSurface& s : near) {
+        SurfaceTouch t = touchAt(s, at);
+        for (int i = 0; i < t.count; ++i)
+            if (-t.separations[i] > depth) {
+                depth = -t.separations[i];
+                if (out) *out = t.normal;
+            }
+    }
+    return depth;
+}
+
+// How far the farthest corner of the box round the body's shapes is from its centre.
+float reachOf(const b2AABB& box, b2Vec2 centre) {
+    b2Vec2 far = b2Max(b2Abs(box.lowerBound - centre), b2Abs(box.upperBound - centre));
+    return far.Length();
+}
+
+}  // namespace
+
+void recordStarts(const std::vector<b2Body*>& bodies, std::vector<StepStart>& starts) {
+    starts.resize(bodies.size());
+    for (size_t i = 0; i < bodies.size(); ++i) starts[i] = {bodies[i]->GetWorldCenter(), bodies[i]->GetAngle()};
+}
+
+void sweepBack(const b2World& world, const std::vector<b2Body*>& bodies, const std::vector<StepStart>& starts) {
+    for (size_t i = 0; i < bodies.size() && i < starts.size(); ++i) {
+        b2Body* body = bodies[i];
+        if (body->GetType() != b2_dynamicBody) continue;
+        Path path{starts[i].centre, body->GetWorldCenter(), body->GetLocalCenter(), starts[i].angle,
+                  body->GetAngle()};
+        b2AABB box = boxOf(*body);
+        const float travel =
+            (path.to - path.from).Length() + std::fabs(path.angleTo - path.angleFrom) * reachOf(box, path.to);
+        if (!(travel > kFar) || !std::isfinite(travel)) continue;
+        // The box round the body where it ended, grown to hold it where it started too.
+        b2Vec2 back = path.from - path.to;
+        box.lowerBound = b2Min(box.lowerBound, box.lowerBound + back) - b2Vec2(travel, travel);
+        box.upperBound = b2Max(box.upperBound, box.upperBound + back) + b2Vec2(travel, travel);
+        std::vector<NearSurface> near = surfacesNear(world, *body, box);
+        if (near.empty()) continue;
+        const float allowed = std::max(depthAt(near, path.at(0)), kDeep);
+        const int looks = static_cast<int>(std::ceil(std::min(travel, 100.0f) / kLookEvery));
+        for (int k = 1; k <= looks; ++k) {
+            b2Vec2 out = b2Vec2_zero;
+            if (!(depthAt(near, path.at(static_cast<float>(k) / looks), &out) > allowed)) continue;
+            b2Transform x = path.at(static_cast<float>(k - 1) / looks);
+            body->SetTransform(x.p, path.angleFrom + (k - 1.0f) / looks * (path.angleTo - path.angleFrom));
+            b2Vec2 v = body->GetLinearVelocity();
+            float into = b2Dot(v, out);
+            if (into < 0) body->SetLinearVelocity(v - into * out);
+            break;
+        }
+    }
+}
+
+}  // namespace rc
