@@ -9,9 +9,10 @@ namespace rc {
 
 namespace {
 
-constexpr float kFar = 0.05f;     // m the farthest point of a body must go in a step to be looked at
+constexpr float kFar = 0.05f;        // m the farthest point of a body must go in a step to be looked at
+constexpr float kThrough = 0.1f;     // m of path too short to get a body across a piece: only its end is looked at
 constexpr float kLookEvery = 0.05f;  // m along the path between looks: a quarter of a limb's thickness
-constexpr float kDeep = 0.02f;    // m in a piece past which a pose counts as gone into it
+constexpr float kDeep = 0.02f;       // m in a piece past which a pose counts as gone into it
 
 struct Path {
     b2Vec2 from, to, localCentre;
@@ -58,15 +59,17 @@ void sweepBack(const b2World& world, const std::vector<b2Body*>& bodies, const s
         Path path{starts[i].centre, body->GetWorldCenter(), body->GetLocalCenter(), starts[i].angle,
                   body->GetAngle()};
         b2AABB box = boxOf(*body);
-        const float travel =
-            (path.to - path.from).Length() + std::fabs(path.angleTo - path.angleFrom) * reachOf(box, path.to);
+        const float turning = std::fabs(path.angleTo - path.angleFrom) * reachOf(box, path.to);
+        const float travel = (path.to - path.from).Length() + turning;
         if (!(travel > kFar) || !std::isfinite(travel)) continue;
-        // The box round the body where it ended, grown to hold it where it started too.
+        // The box round the body where it ended, grown to hold it where it started and as it turned.
         b2Vec2 back = path.from - path.to;
-        box.lowerBound = b2Min(box.lowerBound, box.lowerBound + back) - b2Vec2(travel, travel);
-        box.upperBound = b2Max(box.upperBound, box.upperBound + back) + b2Vec2(travel, travel);
+        b2Vec2 turn(turning, turning);
+        box.lowerBound = b2Min(box.lowerBound, box.lowerBound + back) - turn;
+        box.upperBound = b2Max(box.upperBound, box.upperBound + back) + turn;
         std::vector<NearSurface> near = surfacesNear(world, *body, box);
         if (near.empty()) continue;
+        if (!(travel > kThrough) && !(depthAt(near, path.at(1)) > kDeep)) continue;
         const float allowed = std::max(depthAt(near, path.at(0)), kDeep);
         const int looks = static_cast<int>(std::ceil(std::min(travel, 100.0f) / kLookEvery));
         for (int k = 1; k <= looks; ++k) {
