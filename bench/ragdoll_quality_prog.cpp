@@ -304,7 +304,7 @@ struct Quality {
     float roundEndJointMax = 0;
     std::map<std::string, JointWorst> joints;
     std::map<std::string, long> apartWhileTouching;
-    std::map<std::string, long> tiltedWhy;  // tilted trunk-steps by the trunk's state
+    std::map<std::string, long> tiltedWhy;         // tilted trunk-steps by the trunk's state
     std::map<const GameObject*, size_t> inGround;  // part -> its sinking in `sinkingList`
     std::vector<Sinking> sinkingList;
 
@@ -411,7 +411,8 @@ struct Quality {
             "ragdoll_trunk_tilted_share_%s: %.1f %% (target <= 20; worse fighter, %ld steps of play)\n", run,
             share, steps);
         std::printf(
-            "ragdoll_limbs_in_ground_%s: %ld (target 0; part-steps, %ld sinkings, deepest contact %.3f m; %ld "
+            "ragdoll_limbs_in_ground_%s: %ld (target 0; part-steps, %ld sinkings, deepest contact %.3f m; "
+            "%ld "
             "by the step's start's manifolds)\n",
             run, partStepsInGround, sinkings, deepestContact, partStepsAsFound);
         std::printf("ragdoll_joint_separation_max_%s: %.3f m (target <= 0.1; %ld steps over)\n", run,
@@ -444,12 +445,15 @@ struct Quality {
             std::fprintf(stderr, "  [%s] worst joint over 0.1 m while touching %s: %ld steps\n", run,
                          kinds.c_str(), n);
         std::vector<Sinking> sunk = sinkingList;
-        std::sort(sunk.begin(), sunk.end(), [](const Sinking& a, const Sinking& b) { return a.steps > b.steps; });
+        std::sort(sunk.begin(), sunk.end(),
+                  [](const Sinking& a, const Sinking& b) { return a.steps > b.steps; });
         for (int i = 0; i < worst && i < static_cast<int>(sunk.size()); ++i)
-            std::fprintf(stderr, "  [%s] in the ground %ld steps from step %ld: %s in %s (contact %.3f m, %.3f m by "
+            std::fprintf(stderr,
+                         "  [%s] in the ground %ld steps from step %ld: %s in %s (contact %.3f m, %.3f m by "
                          "the step's start's manifolds%s)\n",
                          run, sunk[i].steps, sunk[i].step, sunk[i].part.c_str(), sunk[i].piece.c_str(),
-                         sunk[i].deepest, sunk[i].deepestAsFound, sunk[i].centreInside ? ", centre inside" : "");
+                         sunk[i].deepest, sunk[i].deepestAsFound,
+                         sunk[i].centreInside ? ", centre inside" : "");
         std::vector<JointWorst> list;
         for (const auto& [path, jw] : joints) list.push_back(jw);
         std::sort(list.begin(), list.end(),

@@ -9,8 +9,9 @@ namespace rc {
 
 namespace {
 
-constexpr float kFar = 0.05f;        // m the farthest point of a body must go in a step to be looked at
-constexpr float kThrough = 0.1f;     // m of path too short to get a body across a piece: only its end is looked at
+constexpr float kFar = 0.05f;  // m the farthest point of a body must go in a step to be looked at
+constexpr float kThrough =
+    0.1f;  // m of path too short to get a body across a piece: only its end is looked at
 constexpr float kLookEvery = 0.05f;  // m along the path between looks: a quarter of a limb's thickness
 constexpr float kDeep = 0.02f;       // m in a piece past which a pose counts as gone into it
 
@@ -49,10 +50,12 @@ float reachOf(const b2AABB& box, b2Vec2 centre) {
 
 void recordStarts(const std::vector<b2Body*>& bodies, std::vector<StepStart>& starts) {
     starts.resize(bodies.size());
-    for (size_t i = 0; i < bodies.size(); ++i) starts[i] = {bodies[i]->GetWorldCenter(), bodies[i]->GetAngle()};
+    for (size_t i = 0; i < bodies.size(); ++i)
+        starts[i] = {bodies[i]->GetWorldCenter(), bodies[i]->GetAngle()};
 }
 
-void sweepBack(const b2World& world, const std::vector<b2Body*>& bodies, const std::vector<StepStart>& starts) {
+void sweepBack(const b2World& world, const std::vector<b2Body*>& bodies,
+               const std::vector<StepStart>& starts) {
     for (size_t i = 0; i < bodies.size() && i < starts.size(); ++i) {
         b2Body* body = bodies[i];
         if (body->GetType() != b2_dynamicBody) continue;

@@ -20,6 +20,7 @@ struct StepStart {
 void recordStarts(const std::vector<b2Body*>& bodies, std::vector<StepStart>& starts);
 
 // `starts` as recordStarts left them, one per body.
-void sweepBack(const b2World& world, const std::vector<b2Body*>& bodies, const std::vector<StepStart>& starts);
+void sweepBack(const b2World& world, const std::vector<b2Body*>& bodies,
+               const std::vector<StepStart>& starts);
 
 }  // namespace rc
