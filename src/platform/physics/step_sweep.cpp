@@ -9,18 +9,19 @@ namespace rc {
 
 namespace {
 
-constexpr float kFar = 0.05f;  // m the farthest point of a body must go in a step to be looked at
-constexpr float kThrough =
-    0.1f;  // m of path too short to get a body across a piece: only its end is looked at
+constexpr float kFar = 0.05f;        // m the farthest point of a body must go in a step to be looked at
 constexpr float kLookEvery = 0.05f;  // m along the path between looks: a quarter of a limb's thickness
 constexpr float kDeep = 0.02f;       // m in a piece past which a pose counts as gone into it
+// m of path too short to carry a body across a piece: only where it ended is looked at.
+constexpr float kThrough = 0.1f;
 
 struct Path {
     b2Vec2 from, to, localCentre;
     float angleFrom, angleTo;
+    float angleAt(float t) const { return angleFrom + t * (angleTo - angleFrom); }
     b2Transform at(float t) const {
         b2Transform x;
-        x.q.Set(angleFrom + t * (angleTo - angleFrom));
+        x.q.Set(angleAt(t));
         x.p = from + t * (to - from) - b2Mul(x.q, localCentre);
         return x;
     }
@@ -74,12 +75,12 @@ void sweepBack(const b2World& world, const std::vector<b2Body*>& bodies,
         if (near.empty()) continue;
         if (!(travel > kThrough) && !(depthAt(near, path.at(1)) > kDeep)) continue;
         const float allowed = std::max(depthAt(near, path.at(0)), kDeep);
-        const int looks = static_cast<int>(std::ceil(std::min(travel, 100.0f) / kLookEvery));
+        const int looks = static_cast<int>(std::ceil(std::min(travel, 10.0f) / kLookEvery));
         for (int k = 1; k <= looks; ++k) {
             b2Vec2 out = b2Vec2_zero;
             if (!(depthAt(near, path.at(static_cast<float>(k) / looks), &out) > allowed)) continue;
-            b2Transform x = path.at(static_cast<float>(k - 1) / looks);
-            body->SetTransform(x.p, path.angleFrom + (k - 1.0f) / looks * (path.angleTo - path.angleFrom));
+            const float keep = static_cast<float>(k - 1) / looks;
+            body->SetTransform(path.at(keep).p, path.angleAt(keep));
             b2Vec2 v = body->GetLinearVelocity();
             float into = b2Dot(v, out);
             if (into < 0) body->SetLinearVelocity(v - into * out);
