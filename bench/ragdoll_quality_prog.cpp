@@ -2,13 +2,15 @@
 // once with Swords, sampled after every physics step of play:
 //   - how long each trunk ("Corps", "Corps d") lies tilted more than 45 degrees from upright;
 //   - body parts sunk into the ground: a part's centre inside a solid arena piece, or a contact with
-//     one deeper than kGroundSlop;
+//     one deeper than kGroundSlop, the shapes taken where they stand after the step (the count by the
+//     manifolds the step's start made, which the joint correction's moves leave stale, is given too);
 //   - how far the two anchors of every pin joint of the fighters and of the weapons they hold are apart.
 // Steps after a round's end froze the heads (until the scene reloads) are counted apart: the bodies
 // then hang from pinned heads, which is not the rig at play.
 //
 // Diagnostics on stderr: --worst K lists the K worst joints with the step where each was worst, and
-// what the worst joint's bodies touched on the steps it was over 0.1 m, how the tilted steps split
+// what the worst joint's bodies touched on the steps it was over 0.1 m, the K longest stays of a part
+// in the ground (part, piece, first step, depth), how the tilted steps split
 // between stunned and balancing trunks, and how much lying time long knock-downs hold; --trace STEP prints,
 // from that step on, the worst joint of each step with its anchors, bodies and contacts. --steps N (default
 // 30000), --seed N, --arena N, --content DIR, --only unarmed|sword, --weapon K (that weapon's figures
@@ -136,12 +138,13 @@ bool isGround(b2Fixture* f) {
     return c && (c->gameObject().layer() == kGroundLayer || c->gameObject().compareTag("sol"));
 }
 
-bool insideGround(b2World& w, b2Vec2 p) {
+// The solid arena piece holding the point, if any.
+b2Fixture* groundAt(b2World& w, b2Vec2 p) {
     struct Query : b2QueryCallback {
         b2Vec2 p;
-        bool hit = false;
+        b2Fixture* hit = nullptr;
         bool ReportFixture(b2Fixture* f) override {
-            hit = isGround(f) && f->TestPoint(p);
+            if (isGround(f) && f->TestPoint(p)) hit = f;
             return !hit;
         }
     } q;
@@ -151,16 +154,34 @@ bool insideGround(b2World& w, b2Vec2 p) {
     return q.hit;
 }
 
-// Deepest overlap of a body's touching contacts with the ground (0 when none).
-float groundDepth(b2Body* b) {
+// How deep the contact's shapes overlap where they stand now, not where the step's start found them.
+float freshDepth(b2Contact* c) {
+    b2Manifold m;
+    c->Evaluate(&m, c->GetFixtureA()->GetBody()->GetTransform(), c->GetFixtureB()->GetBody()->GetTransform());
+    b2WorldManifold w;
+    w.Initialize(&m, c->GetFixtureA()->GetBody()->GetTransform(), c->GetFixtureA()->GetShape()->m_radius,
+                 c->GetFixtureB()->GetBody()->GetTransform(), c->GetFixtureB()->GetShape()->m_radius);
     float depth = 0;
+    for (int i = 0; i < m.pointCount; ++i) depth = std::max(depth, -w.separations[i]);
+    return depth;
+}
+
+// Deepest overlap of a body with the ground as the shapes stand after the step (0 when none), and the
+// piece it is with. `asFound` gets the deepest by the touching contacts' manifolds, which the step's
+// start made: after a body has been moved those can tell of an overlap that is no longer there.
+float groundDepth(b2Body* b, b2Fixture*& piece, float& asFound) {
+    float depth = 0;
+    asFound = 0;
     for (b2ContactEdge* e = b->GetContactList(); e; e = e->next) {
         b2Contact* c = e->contact;
-        if (!c->IsTouching() || !c->IsEnabled()) continue;
-        if (!isGround(c->GetFixtureA()->GetBody() == b ? c->GetFixtureB() : c->GetFixtureA())) continue;
+        if (!c->IsEnabled()) continue;
+        b2Fixture* other = c->GetFixtureA()->GetBody() == b ? c->GetFixtureB() : c->GetFixtureA();
+        if (!isGround(other)) continue;
+        if (float now = freshDepth(c); now > depth) depth = now, piece = other;
+        if (!c->IsTouching()) continue;
         b2WorldManifold m;
         c->GetWorldManifold(&m);
-        for (int i = 0; i < c->GetManifold()->pointCount; ++i) depth = std::max(depth, -m.separations[i]);
+        for (int i = 0; i < c->GetManifold()->pointCount; ++i) asFound = std::max(asFound, -m.separations[i]);
     }
     return depth;
 }
@@ -258,11 +279,24 @@ struct JointWorst {
     std::string bodies;
 };
 
+// One body part's stay in the ground, from the step it went in.
+struct Sinking {
+    std::string part, piece;
+    long step = 0, steps = 0;
+    float deepest = 0, deepestAsFound = 0;  // as the shapes stand, and by the step's start's manifolds
+    bool centreInside = false;
+};
+
+std::string pieceName(b2Fixture* f) {
+    Collider2D* c = f ? colliderOf(f) : nullptr;
+    return c ? c->gameObject().path() : std::string("?");
+}
+
 struct Quality {
     long steps = 0, trunkSteps[2] = {}, tiltedSteps[2] = {}, stunnedSteps[2] = {};
     long tiltRun[2] = {};
     std::vector<double> knockdowns;  // steps each trunk stayed past the tilt limit, once it got up
-    long partStepsInGround = 0, sinkings = 0;
+    long partStepsInGround = 0, sinkings = 0, partStepsAsFound = 0;
     float deepestContact = 0;
     float jointMax = 0;
     long stepsApart = 0;
@@ -270,8 +304,9 @@ struct Quality {
     float roundEndJointMax = 0;
     std::map<std::string, JointWorst> joints;
     std::map<std::string, long> apartWhileTouching;
-    std::map<std::string, long> tiltedWhy;  // tilted trunk-steps by the trunk's state
-    std::set<const GameObject*> inGround;
+    std::map<std::string, long> tiltedWhy;         // tilted trunk-steps by the trunk's state
+    std::map<const GameObject*, size_t> inGround;  // part -> its sinking in `sinkingList`
+    std::vector<Sinking> sinkingList;
 
     void sample(World& world, long step) {
         b2World& w = world.service<PhysicsWorld>().box2d();
@@ -284,7 +319,7 @@ struct Quality {
         }
         ++steps;
         trunks(world);
-        ground(w);
+        ground(w, step);
         pins(w, step);
     }
 
@@ -311,17 +346,31 @@ struct Quality {
             }
     }
 
-    void ground(b2World& w) {
-        std::set<const GameObject*> now;
+    void ground(b2World& w, long step) {
+        std::map<const GameObject*, size_t> now;
         for (b2Body* b = w.GetBodyList(); b; b = b->GetNext()) {
             GameObject* o = objectOf(b);
             if (!o || !isBodyPart(*o) || !isFighterRoot(o->root())) continue;
-            float depth = groundDepth(b);
+            b2Fixture* piece = nullptr;
+            float asFound = 0;
+            float depth = groundDepth(b, piece, asFound);
             deepestContact = std::max(deepestContact, depth);
-            if (depth <= kGroundSlop && !insideGround(w, b->GetWorldCenter())) continue;
+            b2Fixture* holding = groundAt(w, b->GetWorldCenter());
+            if (asFound > kGroundSlop || holding) ++partStepsAsFound;
+            if (depth <= kGroundSlop && !holding) continue;
             ++partStepsInGround;
-            if (!inGround.count(o)) ++sinkings;
-            now.insert(o);
+            auto was = inGround.find(o);
+            if (was == inGround.end()) {
+                ++sinkings;
+                sinkingList.push_back({o->path(), pieceName(holding ? holding : piece), step, 0, 0, false});
+            }
+            size_t at = was == inGround.end() ? sinkingList.size() - 1 : was->second;
+            Sinking& s = sinkingList[at];
+            ++s.steps;
+            s.deepest = std::max(s.deepest, depth);
+            s.deepestAsFound = std::max(s.deepestAsFound, asFound);
+            s.centreInside = s.centreInside || holding;
+            now[o] = at;
         }
         inGround = std::move(now);
     }
@@ -362,8 +411,10 @@ struct Quality {
             "ragdoll_trunk_tilted_share_%s: %.1f %% (target <= 20; worse fighter, %ld steps of play)\n", run,
             share, steps);
         std::printf(
-            "ragdoll_limbs_in_ground_%s: %ld (target 0; part-steps, %ld sinkings, deepest contact %.3f m)\n",
-            run, partStepsInGround, sinkings, deepestContact);
+            "ragdoll_limbs_in_ground_%s: %ld (target 0; part-steps, %ld sinkings, deepest contact %.3f m; "
+            "%ld "
+            "by the step's start's manifolds)\n",
+            run, partStepsInGround, sinkings, deepestContact, partStepsAsFound);
         std::printf("ragdoll_joint_separation_max_%s: %.3f m (target <= 0.1; %ld steps over)\n", run,
                     jointMax, stepsApart);
         std::printf("ragdoll_knockdown_median_%s: %.2f s (target <= 1; %zu knock-downs, longest %.1f s)\n",
@@ -393,6 +444,16 @@ struct Quality {
         for (const auto& [kinds, n] : apartWhileTouching)
             std::fprintf(stderr, "  [%s] worst joint over 0.1 m while touching %s: %ld steps\n", run,
                          kinds.c_str(), n);
+        std::vector<Sinking> sunk = sinkingList;
+        std::sort(sunk.begin(), sunk.end(),
+                  [](const Sinking& a, const Sinking& b) { return a.steps > b.steps; });
+        for (int i = 0; i < worst && i < static_cast<int>(sunk.size()); ++i)
+            std::fprintf(stderr,
+                         "  [%s] in the ground %ld steps from step %ld: %s in %s (contact %.3f m, %.3f m by "
+                         "the step's start's manifolds%s)\n",
+                         run, sunk[i].steps, sunk[i].step, sunk[i].part.c_str(), sunk[i].piece.c_str(),
+                         sunk[i].deepest, sunk[i].deepestAsFound,
+                         sunk[i].centreInside ? ", centre inside" : "");
         std::vector<JointWorst> list;
         for (const auto& [path, jw] : joints) list.push_back(jw);
         std::sort(list.begin(), list.end(),

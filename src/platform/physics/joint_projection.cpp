@@ -49,7 +49,7 @@ bool localAnchors(const b2Joint* j, b2Vec2& a, b2Vec2& b) {
 
 // The joints to pull together, read again only when one of them is no longer the one read (a joint
 // made again may sit where the old one was: its bodies and anchors are compared too).
-const JointLinks& PhysicsWorld::jointLinks() {
+JointLinks& PhysicsWorld::jointLinks() {
     if (!links_) links_ = std::make_unique<JointLinks>();
     JointLinks& l = *links_;
     size_t k = 0;

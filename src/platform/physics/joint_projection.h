@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/physics/step_sweep.h"
+
 namespace rc {
 
 struct JointLinks {
@@ -14,6 +16,7 @@ struct JointLinks {
     std::vector<b2Body*> bodies;                   // each body once
     std::vector<std::pair<size_t, size_t>> slots;  // per joint: its two bodies' places in `bodies`
     std::vector<b2Vec2> localA, localB;            // per joint: the anchors in each body's frame
+    std::vector<StepStart> starts;                 // per body: where the step now running took it from
 };
 
 // One of those joints as the correction sees it after a step.

@@ -145,7 +145,10 @@ void PhysicsWorld::physicsStep(float dt) {
     if (!(dt > 0) || !std::isfinite(dt)) return;  // paused
     beforeStep(dt);
     recorder_->setStep(++stepIndex_);
+    JointLinks& links = jointLinks();
+    recordStarts(links.bodies, links.starts);
     b2_->Step(dt, velocityIterations, positionIterations);
+    sweepBack(*b2_, links.bodies, links.starts);
     projectJoints();
     recorder_->afterStep();
     for (Rigidbody2D* rb : bodies_) rb->afterStep();

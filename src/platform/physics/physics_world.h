@@ -81,7 +81,7 @@ class PhysicsWorld final : public Service {
   private:
     void beforeStep(float dt);
     void projectJoints();
-    const JointLinks& jointLinks();
+    JointLinks& jointLinks();
     void applyEffectors();
     void writeBack();
     void deliverReports();
