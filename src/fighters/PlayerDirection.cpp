@@ -9,7 +9,8 @@
 #include "fighters/ai_duel.h"
 #include "fighters/ai_skill.h"
 #include "fighters/covered_hazards.h"
-#include "fighters/nearest_collider.h"
+#include "fighters/drop_edges.h"
+#include "fighters/hazard_pieces.h"
 #include "game_state/scene_names.h"
 #include "match/endgame.h"
 #include "platform/core/world.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr int kAbilitySteps = 45;      // consecutive qualifying steps that fire a jump or a shield
 constexpr int kShieldRecharged = 100;  // ShieldIntensity at which the shield gets back its full size
 constexpr float kJumpImpulse = 175;
+// How far from the middle the open edges of an arena are looked for.
+constexpr float kDropSpan = 60;
 }  // namespace
 
 void PlayerDirection::setLevelWeights(int L) {
@@ -115,7 +118,16 @@ void PlayerDirection::readDirection() {
     if (chase_) direction = steering().direction(*chase_);
 }
 
+std::optional<Vec2> PlayerDirection::firstSweeper(Vec2 trunk) const {
+    std::vector<HazardMotion::Mover> all = hazardMotion_.movers();
+    all.insert(all.end(), comingSweepers_.begin(), comingSweepers_.end());
+    return hazard_pieces::firstSweeper(all, trunk);
+}
+
 Vec2 PlayerDirection::aimPoint(Vec2 trunk, Vec2 hand, const std::vector<Bounds2D>& hazards) const {
+    if (ai_skill::shelters(Level))
+        if (std::optional<Vec2> sweeper = firstSweeper(trunk))
+            return ai_skill::shelterPoint(trunk, *sweeper, hand);
     if (!ai_skill::picksSide(Level)) return trunk;
     Vec2 part;
     Bounds2D nearest;
@@ -125,19 +137,28 @@ Vec2 PlayerDirection::aimPoint(Vec2 trunk, Vec2 hand, const std::vector<Bounds2D
         hand);
 }
 
-std::optional<ChaseSteering::Scene> PlayerDirection::chaseScene() const {
+std::vector<Bounds2D> PlayerDirection::hazardsAhead(Vec2 target) {
+    std::vector<HazardMotion::Piece> pieces = hazard_pieces::live(world(), comingSweepers_);
+    auto& physics = world().service<PhysicsWorld>();
+    if (!drops_) {
+        std::vector<Bounds2D> boxes;
+        for (const HazardMotion::Piece& p : pieces) boxes.push_back(p.box);
+        drops_ = drop_edges::find(physics, boxes, ChaseSteering::kWidestPit, kDropSpan);
+    }
+    std::vector<Bounds2D> hazards = hazardMotion_.update(pieces);
+    hazards.insert(hazards.end(), drops_->begin(), drops_->end());
+    if (!RelativeCorpsPoint) return hazards;
+    return covered_hazards::uncovered(physics, hazards, RelativeCorpsPoint->position(), target);
+}
+
+std::optional<ChaseSteering::Scene> PlayerDirection::chaseScene() {
     const char* name = seekTarget();
     GameObject* target = name ? world().find(name) : nullptr;
     if (!target) return std::nullopt;
     ChaseSteering::Scene scene;
     scene.hand = transform().position().xy();
-    if (steering().hazardMargin() > 0 || ai_skill::picksSide(Level)) {
-        scene.hazards = liveColliderBounds<endgame>(world());
-        if (RelativeCorpsPoint)
-            scene.hazards = covered_hazards::uncovered(world().service<PhysicsWorld>(), scene.hazards,
-                                                       RelativeCorpsPoint->position(),
-                                                       target->transform().position().xy());
-    }
+    if (steering().hazardMargin() > 0 || ai_skill::picksSide(Level))
+        scene.hazards = hazardsAhead(target->transform().position().xy());
     scene.target = aimPoint(target->transform().position().xy(), scene.hand, scene.hazards);
     if (steering().hazardMargin() > 0) {
         std::vector<Vec2> parts;

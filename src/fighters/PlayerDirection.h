@@ -8,6 +8,7 @@
 #include "fighters/ChaseSteering.h"
 #include "fighters/LeftJoystick.h"
 #include "fighters/RightJoystick.h"
+#include "fighters/hazard_motion.h"
 #include "game_state/GameManager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -92,15 +93,24 @@ class PlayerDirection : public Behaviour {
     const char* seekTarget() const;
     void findBodyParts();
     ChaseSteering steering() const;  // the computer's approach, this far into the round
-    std::optional<ChaseSteering::Scene> chaseScene() const;
+    std::optional<ChaseSteering::Scene> chaseScene();
+    // The arena's deadly pieces as the chase sees them this step: moving ones stretched ahead, the
+    // drops at open edges added, and those the ground covers on the way to `target` left out.
+    std::vector<Bounds2D> hazardsAhead(Vec2 target);
     // Where the chase steers, for the opponent's trunk, with the arena's deadly pieces.
     Vec2 aimPoint(Vec2 trunk, Vec2 hand, const std::vector<Bounds2D>& hazards) const;
+    // Of the pieces crossing (or about to cross) the arena toward the opponent's trunk at its height,
+    // the one that reaches it first.
+    std::optional<Vec2> firstSweeper(Vec2 trunk) const;
 
-    std::optional<ChaseSteering::Scene> chase_;  // this step's view of the duel (computer fighters)
-    std::vector<Handle<GameObject>> bodyParts_;  // what keeps clear of hazards (computer fighters)
-    int roundSteps_ = 0;                         // steps this computer fighter has fought
-    bool strikePending_ = false;                 // a let-go waiting until it would strike
-    int strikeWait_ = 0;                         // steps it still waits before letting go anyway
+    std::optional<ChaseSteering::Scene> chase_;        // this step's view of the duel (computer fighters)
+    std::vector<Handle<GameObject>> bodyParts_;        // what keeps clear of hazards (computer fighters)
+    HazardMotion hazardMotion_;                        // the deadly pieces' motion from step to step
+    std::optional<std::vector<Bounds2D>> drops_;       // the arena's open edges, once looked up
+    std::vector<HazardMotion::Mover> comingSweepers_;  // sweepers about to set off, as if moving
+    int roundSteps_ = 0;                               // steps this computer fighter has fought
+    bool strikePending_ = false;                       // a let-go waiting until it would strike
+    int strikeWait_ = 0;                               // steps it still waits before letting go anyway
 };
 
 }  // namespace rc

@@ -135,6 +135,12 @@ TEST(ChaseSteering, AHazardBelowCountsMostlyByTheSidewaysGapAndPointsTheWayOut) 
     EXPECT_NEAR(over.length(), 1.2f, 1e-5f);
     // Over a sea under the whole floor, far from its ends, only up.
     EXPECT_EQ(ChaseSteering::clearance({0, 2}, {{-60, -8}, {60, -3}}), (Vec2{0, 3}));
+    // Inside the long box of a train's track: up, the nearest way out, and at no distance, so the
+    // push is at its strongest however long the box is.
+    Vec2 inside = ChaseSteering::clearance({0, -1}, {{-100, -3.3f}, {100, -0.3f}});
+    EXPECT_EQ(inside.x, 0);
+    EXPECT_GT(inside.y, 0);
+    EXPECT_LT(inside.length(), 0.01f);
 
     // Of a head high over a gorge and a foot just beside it, the foot is the one at risk.
     std::vector<Bounds2D> gorge{{{-1, -6}, {1, -5}}};
