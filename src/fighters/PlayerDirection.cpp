@@ -125,7 +125,7 @@ std::optional<Vec2> PlayerDirection::firstSweeper(Vec2 trunk) const {
 }
 
 Vec2 PlayerDirection::aimPoint(Vec2 trunk, Vec2 hand, const std::vector<Bounds2D>& hazards) const {
-    if (ai_skill::shelters(Level))
+    if (ai_skill::shelters(Level) && opponentStill_.camping())
         if (std::optional<Vec2> sweeper = firstSweeper(trunk))
             return ai_skill::shelterPoint(trunk, *sweeper, hand);
     if (!ai_skill::picksSide(Level)) return trunk;
@@ -157,6 +157,7 @@ std::optional<ChaseSteering::Scene> PlayerDirection::chaseScene() {
     if (!target) return std::nullopt;
     ChaseSteering::Scene scene;
     scene.hand = transform().position().xy();
+    opponentStill_.see(target->transform().position().xy());
     if (steering().hazardMargin() > 0 || ai_skill::picksSide(Level))
         scene.hazards = hazardsAhead(target->transform().position().xy());
     scene.target = aimPoint(target->transform().position().xy(), scene.hand, scene.hazards);

@@ -8,6 +8,7 @@
 #include "fighters/ChaseSteering.h"
 #include "fighters/LeftJoystick.h"
 #include "fighters/RightJoystick.h"
+#include "fighters/camp_watch.h"
 #include "fighters/hazard_motion.h"
 #include "game_state/GameManager.h"
 #include "platform/audio/audio_clip.h"
@@ -100,7 +101,7 @@ class PlayerDirection : public Behaviour {
     // Where the chase steers, for the opponent's trunk, with the arena's deadly pieces.
     Vec2 aimPoint(Vec2 trunk, Vec2 hand, const std::vector<Bounds2D>& hazards) const;
     // Of the pieces crossing (or about to cross) the arena toward the opponent's trunk at its height,
-    // the one that reaches it first.
+    // the one that reaches it first: hidden from behind an opponent that camps.
     std::optional<Vec2> firstSweeper(Vec2 trunk) const;
 
     std::optional<ChaseSteering::Scene> chase_;        // this step's view of the duel (computer fighters)
@@ -108,6 +109,7 @@ class PlayerDirection : public Behaviour {
     HazardMotion hazardMotion_;                        // the deadly pieces' motion from step to step
     std::optional<std::vector<Bounds2D>> drops_;       // the arena's open edges, once looked up
     std::vector<HazardMotion::Mover> comingSweepers_;  // sweepers about to set off, as if moving
+    CampWatch opponentStill_;                          // whether the opponent stands still
     int roundSteps_ = 0;                               // steps this computer fighter has fought
     bool strikePending_ = false;                       // a let-go waiting until it would strike
     int strikeWait_ = 0;                               // steps it still waits before letting go anyway
