@@ -8,7 +8,7 @@ namespace rc {
 namespace {
 // Margin by level: none at level 1, a first step at 2, then from 3 up wide enough to stand back from a
 // pinned opponent's wall spikes or gorge edge, and wider with every level.
-constexpr float kHazardMargin[10] = {0, 0, 0.6f, 2.4f, 3.0f, 3.6f, 4.2f, 4.8f, 5.4f, 6.0f};
+constexpr float kHazardMargin[10] = {0, 0, 0.6f, 3.0f, 3.3f, 3.6f, 4.2f, 4.8f, 5.4f, 6.0f};
 // Outweighs the chase near a hazard: touching one ends the round.
 constexpr float kHazardPush = 4;
 // How much the height above a hazard below counts against the sideways gap.

@@ -11,6 +11,7 @@
 #include "fighters/covered_hazards.h"
 #include "fighters/drop_edges.h"
 #include "fighters/hazard_pieces.h"
+#include "fighters/shelter_turns.h"
 #include "game_state/scene_names.h"
 #include "match/endgame.h"
 #include "platform/core/world.h"
@@ -124,10 +125,21 @@ std::optional<Vec2> PlayerDirection::firstSweeper(Vec2 trunk) const {
     return hazard_pieces::firstSweeper(all, trunk);
 }
 
-Vec2 PlayerDirection::aimPoint(Vec2 trunk, Vec2 hand, const std::vector<Bounds2D>& hazards) const {
-    if (ai_skill::shelters(Level) && opponentStill_.camping())
-        if (std::optional<Vec2> sweeper = firstSweeper(trunk))
-            return ai_skill::shelterPoint(trunk, *sweeper, hand);
+bool PlayerDirection::opponentShelters(const GameObject& target) {
+    if (!opponent_) {
+        opponent_.emplace();
+        if (const GameObject* root = target.parent())
+            for (GameObject* part : root->children())
+                if (auto* steer = part->get<PlayerDirection>()) *opponent_ = steer;
+    }
+    return *opponent_ && (*opponent_)->sheltering();
+}
+
+Vec2 PlayerDirection::aimPoint(Vec2 trunk, Vec2 hand, const std::vector<Bounds2D>& hazards,
+                               bool opponentShelters) {
+    std::optional<Vec2> sweeper = ai_skill::shelters(Level) ? firstSweeper(trunk) : std::nullopt;
+    sheltering_ = shelter_turns::hides(sweeper.has_value(), opponentShelters, sheltering_, PlayerOneOrTwo);
+    if (sheltering_) return ai_skill::shelterPoint(trunk, *sweeper, hand);
     if (!ai_skill::picksSide(Level)) return trunk;
     Vec2 part;
     Bounds2D nearest;
@@ -157,10 +169,10 @@ std::optional<ChaseSteering::Scene> PlayerDirection::chaseScene() {
     if (!target) return std::nullopt;
     ChaseSteering::Scene scene;
     scene.hand = transform().position().xy();
-    opponentStill_.see(target->transform().position().xy());
     if (steering().hazardMargin() > 0 || ai_skill::picksSide(Level))
         scene.hazards = hazardsAhead(target->transform().position().xy());
-    scene.target = aimPoint(target->transform().position().xy(), scene.hand, scene.hazards);
+    scene.target =
+        aimPoint(target->transform().position().xy(), scene.hand, scene.hazards, opponentShelters(*target));
     if (steering().hazardMargin() > 0) {
         std::vector<Vec2> parts;
         for (const Handle<GameObject>& part : bodyParts_)
