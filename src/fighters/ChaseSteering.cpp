@@ -12,7 +12,7 @@ constexpr float kHazardMargin[10] = {0, 0, 0.6f, 3.0f, 3.3f, 3.6f, 4.2f, 4.8f, 5
 // Outweighs the chase near a hazard: touching one ends the round.
 constexpr float kHazardPush = 4;
 // How much the height above a hazard below counts against the sideways gap.
-constexpr float kDropCounts = 0.6f;
+constexpr float kDropCounts = 0.45f;
 // How far from a hazard a part inside it counts: touching it.
 constexpr float kInside = 1e-3f;
 // Over a drop this near its edge, the way out is over the edge.

@@ -158,6 +158,8 @@ std::vector<Bounds2D> PlayerDirection::hazardsAhead(Vec2 target) {
         drops_ = drop_edges::find(physics, boxes, ChaseSteering::kWidestPit, kDropSpan);
     }
     std::vector<Bounds2D> hazards = hazardMotion_.update(pieces);
+    std::vector<Bounds2D> blinking = blinking_.update(pieces);
+    hazards.insert(hazards.end(), blinking.begin(), blinking.end());
     hazards.insert(hazards.end(), drops_->begin(), drops_->end());
     if (!RelativeCorpsPoint) return hazards;
     return covered_hazards::uncovered(physics, hazards, RelativeCorpsPoint->position(), target);

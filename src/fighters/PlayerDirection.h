@@ -8,6 +8,7 @@
 #include "fighters/ChaseSteering.h"
 #include "fighters/LeftJoystick.h"
 #include "fighters/RightJoystick.h"
+#include "fighters/blinking_hazards.h"
 #include "fighters/hazard_motion.h"
 #include "game_state/GameManager.h"
 #include "platform/audio/audio_clip.h"
@@ -96,8 +97,8 @@ class PlayerDirection : public Behaviour {
     void findBodyParts();
     ChaseSteering steering() const;  // the computer's approach, this far into the round
     std::optional<ChaseSteering::Scene> chaseScene();
-    // The arena's deadly pieces as the chase sees them this step: moving ones stretched ahead, the
-    // drops at open edges added, and those the ground covers on the way to `target` left out.
+    // The arena's deadly pieces as the chase sees them this step: moving ones stretched ahead, those
+    // that just went (blinking) and the drops at open edges added, and those the ground covers on the way to `target` left out.
     std::vector<Bounds2D> hazardsAhead(Vec2 target);
     // Where the chase steers, for the opponent's trunk, with the arena's deadly pieces.
     // A sweeper coming makes it hide behind the opponent, unless the opponent already hides behind it.
@@ -111,6 +112,7 @@ class PlayerDirection : public Behaviour {
     std::optional<ChaseSteering::Scene> chase_;        // this step's view of the duel (computer fighters)
     std::vector<Handle<GameObject>> bodyParts_;        // what keeps clear of hazards (computer fighters)
     HazardMotion hazardMotion_;                        // the deadly pieces' motion from step to step
+    BlinkingHazards blinking_;                         // deadly pieces that went, for a while
     std::optional<std::vector<Bounds2D>> drops_;       // the arena's open edges, once looked up
     std::vector<HazardMotion::Mover> comingSweepers_;  // sweepers about to set off, as if moving
     std::optional<Handle<PlayerDirection>> opponent_;  // the opponent's steering, once looked up
