@@ -19,6 +19,8 @@ constexpr float kInside = 1e-3f;
 constexpr float kOutOverTheEdge = 2.5f;
 // A round that drags on makes the computer bolder: after kBoldAfter seconds its margins shrink over
 // kBoldOver seconds, down to kBoldest of their size, so two careful fighters still settle the round.
+// At its boldest it no longer dodges the sweepers: two fighters that both leap over every one of them
+// would fight on for ever.
 constexpr float kBoldAfter = 30;
 constexpr float kBoldOver = 90;
 constexpr float kBoldest = 0.5f;
@@ -41,6 +43,7 @@ ChaseSteering::ChaseSteering(int level, float roundSeconds) {
     level = std::clamp(level, 1, 9);
     float caution = std::clamp(1 - (roundSeconds - kBoldAfter) / kBoldOver, kBoldest, 1.0f);
     hazardMargin_ = kHazardMargin[level] * caution;
+    heedsSweepers_ = caution > kBoldest;
     if (level >= kTimedStrikesFrom) strikeReach_ = kStrikeReach;
     looksBeforeStriking_ = level >= kLooksBeforeStrikingFrom;
     trustsTheBlow_ = level >= kTrustsTheBlowFrom;

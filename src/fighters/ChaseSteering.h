@@ -45,6 +45,8 @@ class ChaseSteering {
     bool strikeLineClear(const Scene& s, Vec2 aim) const;
 
     float hazardMargin() const { return hazardMargin_; }
+    // Whether it reads the pieces sweeping the arena ahead of their motion (all but the boldest).
+    bool heedsSweepers() const { return heedsSweepers_; }
     bool timesStrikes() const { return strikeReach_ > 0; }
     bool looksBeforeStriking() const { return looksBeforeStriking_; }
 
@@ -72,6 +74,7 @@ class ChaseSteering {
     float strikeReach_ = 0;
     bool looksBeforeStriking_ = false;
     bool trustsTheBlow_ = false;
+    bool heedsSweepers_ = true;
 };
 
 }  // namespace rc

@@ -137,7 +137,8 @@ bool PlayerDirection::opponentShelters(const GameObject& target) {
 
 Vec2 PlayerDirection::aimPoint(Vec2 trunk, Vec2 hand, const std::vector<Bounds2D>& hazards,
                                bool opponentShelters) {
-    std::optional<Vec2> sweeper = ai_skill::shelters(Level) ? firstSweeper(trunk) : std::nullopt;
+    bool hides = ai_skill::shelters(Level) && steering().heedsSweepers();
+    std::optional<Vec2> sweeper = hides ? firstSweeper(trunk) : std::nullopt;
     sheltering_ = shelter_turns::hides(sweeper.has_value(), opponentShelters, sheltering_, PlayerOneOrTwo);
     if (sheltering_) return ai_skill::shelterPoint(trunk, *sweeper, hand);
     if (!ai_skill::picksSide(Level)) return trunk;
@@ -157,7 +158,8 @@ std::vector<Bounds2D> PlayerDirection::hazardsAhead(Vec2 target) {
         for (const HazardMotion::Piece& p : pieces) boxes.push_back(p.box);
         drops_ = drop_edges::find(physics, boxes, ChaseSteering::kWidestPit, kDropSpan);
     }
-    std::vector<Bounds2D> hazards = hazardMotion_.update(pieces);
+    bool heeds = steering().heedsSweepers();
+    std::vector<Bounds2D> hazards = hazardMotion_.update(pieces, heeds ? HazardMotion::kAheadSteps : 0);
     std::vector<Bounds2D> blinking = blinking_.update(pieces);
     hazards.insert(hazards.end(), blinking.begin(), blinking.end());
     hazards.insert(hazards.end(), drops_->begin(), drops_->end());

@@ -16,7 +16,7 @@ Bounds2D HazardMotion::stretched(const Bounds2D& box, Vec2 step, float steps) {
             {std::max(box.max.x, box.max.x + shift.x), std::max(box.max.y, box.max.y + shift.y)}};
 }
 
-std::vector<Bounds2D> HazardMotion::update(const std::vector<Piece>& pieces) {
+std::vector<Bounds2D> HazardMotion::update(const std::vector<Piece>& pieces, float aheadSteps) {
     std::vector<Bounds2D> out;
     out.reserve(pieces.size());
     movers_.clear();
@@ -36,7 +36,7 @@ std::vector<Bounds2D> HazardMotion::update(const std::vector<Piece>& pieces) {
             continue;
         }
         movers_.push_back({p.box, step});
-        out.push_back(stretched(p.box, step, kAheadSteps));
+        out.push_back(stretched(p.box, step, aheadSteps));
     }
     last_ = std::move(now);
     return out;

@@ -32,7 +32,8 @@ class HazardMotion {
     // Takes this step's pieces and returns their boxes, the moving ones stretched ahead. A piece with a
     // reach is deadly all over it, as its first look gave it, except while it goes back up: it falls
     // too fast to get out from under, and the way up is the time to pass.
-    std::vector<Bounds2D> update(const std::vector<Piece>& pieces);
+    // `aheadSteps`: how far ahead the moving ones are stretched.
+    std::vector<Bounds2D> update(const std::vector<Piece>& pieces, float aheadSteps = kAheadSteps);
     // The pieces that travelled in the last update.
     const std::vector<Mover>& movers() const { return movers_; }
 

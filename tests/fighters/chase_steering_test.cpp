@@ -50,6 +50,9 @@ TEST(ChaseSteering, ARoundThatDragsOnMakesItBolder) {
     }
     EXPECT_FLOAT_EQ(ChaseSteering(9, 75).hazardMargin(), full / 2);
     EXPECT_FLOAT_EQ(ChaseSteering(9, 600).hazardMargin(), full / 2);  // never careless
+    // Sweepers are read ahead until it is at its boldest.
+    EXPECT_TRUE(ChaseSteering(9, 74).heedsSweepers());
+    EXPECT_FALSE(ChaseSteering(9, 75).heedsSweepers());
 }
 
 TEST(ChaseSteering, BesideAPitAHighLevelStepsBackAndOverItGetsOutByTheNearerSide) {

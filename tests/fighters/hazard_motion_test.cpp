@@ -31,6 +31,9 @@ TEST(HazardMotion, ATravellingBoxStretchesAheadAndAStillOrTurningOneDoesNot) {
     expectBox(second[2], bladeNow, "turning");
     ASSERT_EQ(motion.movers().size(), 1u);
     EXPECT_NEAR(motion.movers()[0].step.x, -0.5f, 1e-5f);
+    const Bounds2D trainLater{trainNow.min + trainStep, trainNow.max + trainStep};
+    expectBox(motion.update({{1, trainLater, no}}, 0)[0], trainLater, "not looked ahead: where it is");
+    EXPECT_EQ(motion.movers().size(), 1u) << "still seen travelling";
 
     // A piece that went away and one that is new: neither has a motion.
     auto third = motion.update({{4, spikes, no}});
