@@ -98,7 +98,8 @@ class PlayerDirection : public Behaviour {
     ChaseSteering steering() const;  // the computer's approach, this far into the round
     std::optional<ChaseSteering::Scene> chaseScene();
     // The arena's deadly pieces as the chase sees them this step: moving ones stretched ahead, those
-    // that just went (blinking) and the drops at open edges added, and those the ground covers on the way to `target` left out.
+    // that just went (blinking) and the drops at open edges added, and those the ground covers on the way to
+    // `target` left out.
     std::vector<Bounds2D> hazardsAhead(Vec2 target);
     // Where the chase steers, for the opponent's trunk, with the arena's deadly pieces.
     // A sweeper coming makes it hide behind the opponent, unless the opponent already hides behind it.

@@ -19,7 +19,8 @@ TEST(ShelterTurns, OnlyOneOfTwoFightersHidesBehindTheOther) {
         {"both began together: the right-hand fighter keeps on", true, true, true, true, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(shelter_turns::hides(c.wants, c.opponentHides, c.hidBefore, c.rightHand), c.hides) << c.what;
+        EXPECT_EQ(shelter_turns::hides(c.wants, c.opponentHides, c.hidBefore, c.rightHand), c.hides)
+            << c.what;
 }
 
 TEST(ShelterTurns, TwoFightersThatBothWantToHideSettleOnOneWhateverTheOrderTheyLook) {
