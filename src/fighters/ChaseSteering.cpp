@@ -8,15 +8,19 @@ namespace rc {
 namespace {
 // Margin by level: none at level 1, a first step at 2, then from 3 up wide enough to stand back from a
 // pinned opponent's wall spikes or gorge edge, and wider with every level.
-constexpr float kHazardMargin[10] = {0, 0, 0.6f, 2.4f, 3.0f, 3.6f, 4.2f, 4.8f, 5.4f, 6.0f};
+constexpr float kHazardMargin[10] = {0, 0, 0.6f, 3.0f, 3.3f, 3.6f, 4.2f, 4.8f, 5.4f, 6.0f};
 // Outweighs the chase near a hazard: touching one ends the round.
 constexpr float kHazardPush = 4;
 // How much the height above a hazard below counts against the sideways gap.
-constexpr float kDropCounts = 0.6f;
+constexpr float kDropCounts = 0.45f;
+// How far from a hazard a part inside it counts: touching it.
+constexpr float kInside = 1e-3f;
 // Over a drop this near its edge, the way out is over the edge.
 constexpr float kOutOverTheEdge = 2.5f;
 // A round that drags on makes the computer bolder: after kBoldAfter seconds its margins shrink over
 // kBoldOver seconds, down to kBoldest of their size, so two careful fighters still settle the round.
+// At its boldest it no longer dodges the sweepers: two fighters that both leap over every one of them
+// would fight on for ever.
 constexpr float kBoldAfter = 30;
 constexpr float kBoldOver = 90;
 constexpr float kBoldest = 0.5f;
@@ -25,12 +29,11 @@ constexpr int kTimedStrikesFrom = 7;
 constexpr float kStrikeReach = 4.5f;
 constexpr int kLooksBeforeStrikingFrom = 4;
 // How far a dash carries the steered hand, and how near its line may pass a hazard: the rest of the
-// body trails a little off the line, and it sags, so a line over a pit falls into it. A hazard wider
-// than any pit lies under the floor, which holds the body up.
+// body trails a little off the line, and it sags, so a line over a pit falls into it, but not into a
+// hazard under the floor, which holds the body up.
 constexpr float kDashTravel = 12;
 constexpr float kDashClearance = 1.5f;
 constexpr float kDashSag = 7;
-constexpr float kWidestPit = 12;
 // From this level an opponent close ahead on the line is known to take the blow first and go into
 // whatever lies beyond it: the line counts up to the opponent.
 constexpr int kTrustsTheBlowFrom = 8;
@@ -40,6 +43,7 @@ ChaseSteering::ChaseSteering(int level, float roundSeconds) {
     level = std::clamp(level, 1, 9);
     float caution = std::clamp(1 - (roundSeconds - kBoldAfter) / kBoldOver, kBoldest, 1.0f);
     hazardMargin_ = kHazardMargin[level] * caution;
+    heedsSweepers_ = caution > kBoldest;
     if (level >= kTimedStrikesFrom) strikeReach_ = kStrikeReach;
     looksBeforeStriking_ = level >= kLooksBeforeStrikingFrom;
     trustsTheBlow_ = level >= kTrustsTheBlowFrom;
@@ -51,8 +55,15 @@ Vec2 ChaseSteering::nearestPoint(const Bounds2D& box, Vec2 p) {
 }
 
 Vec2 ChaseSteering::clearance(Vec2 part, const Bounds2D& hazard) {
+    if (hazard.contains(part)) {
+        // Already in it (a track a train is coming down): out by the nearest side, at no distance.
+        float out[4] = {part.x - hazard.min.x, hazard.max.x - part.x, part.y - hazard.min.y,
+                        hazard.max.y - part.y};
+        const Vec2 way[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        return way[std::min_element(out, out + 4) - out] * kInside;
+    }
     Vec2 away = part - nearestPoint(hazard, part);
-    if (away.y <= 0 || hazard.contains(part)) return away;
+    if (away.y <= 0) return away;
     away.y *= kDropCounts;
     float gap = away.length();
     if (part.x < hazard.min.x) return {-gap, 0};

@@ -24,6 +24,9 @@ class ChaseSteering {
         std::vector<Bounds2D> hazards;  // all of them, for the line of a strike
     };
 
+    // A deadly piece wider than any pit lies under the floor.
+    static constexpr float kWidestPit = 12;
+
     // `roundSeconds`: game time since the round began.
     explicit ChaseSteering(int level, float roundSeconds = 0);
 
@@ -42,12 +45,15 @@ class ChaseSteering {
     bool strikeLineClear(const Scene& s, Vec2 aim) const;
 
     float hazardMargin() const { return hazardMargin_; }
+    // Whether it reads the pieces sweeping the arena ahead of their motion (all but the boldest).
+    bool heedsSweepers() const { return heedsSweepers_; }
     bool timesStrikes() const { return strikeReach_ > 0; }
     bool looksBeforeStriking() const { return looksBeforeStriking_; }
 
     // The point of a box nearest `p` (its centre when `p` is inside, so there is a way out).
     static Vec2 nearestPoint(const Bounds2D& box, Vec2 p);
-    // How far `part` is from `hazard`, as a vector pointing the way out. The height above a hazard
+    // How far `part` is from `hazard`, as a vector pointing the way out (through the nearest side, at
+    // no distance, from inside it). The height above a hazard
     // below counts only in part: what lies under a fighter is where it falls. Beside such a drop, or
     // over it near its edge, the way out is sideways, back onto the ground; going up only hangs the
     // fighter over it until the stick lets go of the ground.
@@ -68,6 +74,7 @@ class ChaseSteering {
     float strikeReach_ = 0;
     bool looksBeforeStriking_ = false;
     bool trustsTheBlow_ = false;
+    bool heedsSweepers_ = true;
 };
 
 }  // namespace rc

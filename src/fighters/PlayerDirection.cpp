@@ -9,7 +9,9 @@
 #include "fighters/ai_duel.h"
 #include "fighters/ai_skill.h"
 #include "fighters/covered_hazards.h"
-#include "fighters/nearest_collider.h"
+#include "fighters/drop_edges.h"
+#include "fighters/hazard_pieces.h"
+#include "fighters/shelter_turns.h"
 #include "game_state/scene_names.h"
 #include "match/endgame.h"
 #include "platform/core/world.h"
@@ -22,6 +24,8 @@ namespace {
 constexpr int kAbilitySteps = 45;      // consecutive qualifying steps that fire a jump or a shield
 constexpr int kShieldRecharged = 100;  // ShieldIntensity at which the shield gets back its full size
 constexpr float kJumpImpulse = 175;
+// How far from the middle the open edges of an arena are looked for.
+constexpr float kDropSpan = 60;
 }  // namespace
 
 void PlayerDirection::setLevelWeights(int L) {
@@ -115,7 +119,28 @@ void PlayerDirection::readDirection() {
     if (chase_) direction = steering().direction(*chase_);
 }
 
-Vec2 PlayerDirection::aimPoint(Vec2 trunk, Vec2 hand, const std::vector<Bounds2D>& hazards) const {
+std::optional<Vec2> PlayerDirection::firstSweeper(Vec2 trunk) const {
+    std::vector<HazardMotion::Mover> all = hazardMotion_.movers();
+    all.insert(all.end(), comingSweepers_.begin(), comingSweepers_.end());
+    return hazard_pieces::firstSweeper(all, trunk);
+}
+
+bool PlayerDirection::opponentShelters(const GameObject& target) {
+    if (!opponent_) {
+        opponent_.emplace();
+        if (const GameObject* root = target.parent())
+            for (GameObject* part : root->children())
+                if (auto* steer = part->get<PlayerDirection>()) *opponent_ = steer;
+    }
+    return *opponent_ && (*opponent_)->sheltering();
+}
+
+Vec2 PlayerDirection::aimPoint(Vec2 trunk, Vec2 hand, const std::vector<Bounds2D>& hazards,
+                               bool opponentShelters) {
+    bool hides = ai_skill::shelters(Level) && steering().heedsSweepers();
+    std::optional<Vec2> sweeper = hides ? firstSweeper(trunk) : std::nullopt;
+    sheltering_ = shelter_turns::hides(sweeper.has_value(), opponentShelters, sheltering_, PlayerOneOrTwo);
+    if (sheltering_) return ai_skill::shelterPoint(trunk, *sweeper, hand);
     if (!ai_skill::picksSide(Level)) return trunk;
     Vec2 part;
     Bounds2D nearest;
@@ -125,20 +150,33 @@ Vec2 PlayerDirection::aimPoint(Vec2 trunk, Vec2 hand, const std::vector<Bounds2D
         hand);
 }
 
-std::optional<ChaseSteering::Scene> PlayerDirection::chaseScene() const {
+std::vector<Bounds2D> PlayerDirection::hazardsAhead(Vec2 target) {
+    std::vector<HazardMotion::Piece> pieces = hazard_pieces::live(world(), comingSweepers_);
+    auto& physics = world().service<PhysicsWorld>();
+    if (!drops_) {
+        std::vector<Bounds2D> boxes;
+        for (const HazardMotion::Piece& p : pieces) boxes.push_back(p.box);
+        drops_ = drop_edges::find(physics, boxes, ChaseSteering::kWidestPit, kDropSpan);
+    }
+    bool heeds = steering().heedsSweepers();
+    std::vector<Bounds2D> hazards = hazardMotion_.update(pieces, heeds ? HazardMotion::kAheadSteps : 0);
+    std::vector<Bounds2D> blinking = blinking_.update(pieces);
+    hazards.insert(hazards.end(), blinking.begin(), blinking.end());
+    hazards.insert(hazards.end(), drops_->begin(), drops_->end());
+    if (!RelativeCorpsPoint) return hazards;
+    return covered_hazards::uncovered(physics, hazards, RelativeCorpsPoint->position(), target);
+}
+
+std::optional<ChaseSteering::Scene> PlayerDirection::chaseScene() {
     const char* name = seekTarget();
     GameObject* target = name ? world().find(name) : nullptr;
     if (!target) return std::nullopt;
     ChaseSteering::Scene scene;
     scene.hand = transform().position().xy();
-    if (steering().hazardMargin() > 0 || ai_skill::picksSide(Level)) {
-        scene.hazards = liveColliderBounds<endgame>(world());
-        if (RelativeCorpsPoint)
-            scene.hazards = covered_hazards::uncovered(world().service<PhysicsWorld>(), scene.hazards,
-                                                       RelativeCorpsPoint->position(),
-                                                       target->transform().position().xy());
-    }
-    scene.target = aimPoint(target->transform().position().xy(), scene.hand, scene.hazards);
+    if (steering().hazardMargin() > 0 || ai_skill::picksSide(Level))
+        scene.hazards = hazardsAhead(target->transform().position().xy());
+    scene.target =
+        aimPoint(target->transform().position().xy(), scene.hand, scene.hazards, opponentShelters(*target));
     if (steering().hazardMargin() > 0) {
         std::vector<Vec2> parts;
         for (const Handle<GameObject>& part : bodyParts_)

@@ -8,6 +8,8 @@
 #include "fighters/ChaseSteering.h"
 #include "fighters/LeftJoystick.h"
 #include "fighters/RightJoystick.h"
+#include "fighters/blinking_hazards.h"
+#include "fighters/hazard_motion.h"
 #include "game_state/GameManager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -81,6 +83,8 @@ class PlayerDirection : public Behaviour {
     // How long a timed let-go waits for the opponent before it lets go anyway: thrown and cast powers
     // must still go off against an opponent who keeps away.
     static constexpr int kStrikeWait = 12;
+    // Whether this computer fighter hid behind its opponent from a sweeper on its last step.
+    bool sheltering() const { return sheltering_; }
 
   private:
     void readDirection();
@@ -92,15 +96,31 @@ class PlayerDirection : public Behaviour {
     const char* seekTarget() const;
     void findBodyParts();
     ChaseSteering steering() const;  // the computer's approach, this far into the round
-    std::optional<ChaseSteering::Scene> chaseScene() const;
+    std::optional<ChaseSteering::Scene> chaseScene();
+    // The arena's deadly pieces as the chase sees them this step: moving ones stretched ahead, those
+    // that just went (blinking) and the drops at open edges added, and those the ground covers on the way to
+    // `target` left out.
+    std::vector<Bounds2D> hazardsAhead(Vec2 target);
     // Where the chase steers, for the opponent's trunk, with the arena's deadly pieces.
-    Vec2 aimPoint(Vec2 trunk, Vec2 hand, const std::vector<Bounds2D>& hazards) const;
+    // A sweeper coming makes it hide behind the opponent, unless the opponent already hides behind it.
+    Vec2 aimPoint(Vec2 trunk, Vec2 hand, const std::vector<Bounds2D>& hazards, bool opponentShelters);
+    // Whether the opponent whose trunk is `target` hides behind this fighter (a computer opponent).
+    bool opponentShelters(const GameObject& target);
+    // Of the pieces crossing (or about to cross) the arena toward the opponent's trunk at its height,
+    // the one that reaches it first.
+    std::optional<Vec2> firstSweeper(Vec2 trunk) const;
 
-    std::optional<ChaseSteering::Scene> chase_;  // this step's view of the duel (computer fighters)
-    std::vector<Handle<GameObject>> bodyParts_;  // what keeps clear of hazards (computer fighters)
-    int roundSteps_ = 0;                         // steps this computer fighter has fought
-    bool strikePending_ = false;                 // a let-go waiting until it would strike
-    int strikeWait_ = 0;                         // steps it still waits before letting go anyway
+    std::optional<ChaseSteering::Scene> chase_;        // this step's view of the duel (computer fighters)
+    std::vector<Handle<GameObject>> bodyParts_;        // what keeps clear of hazards (computer fighters)
+    HazardMotion hazardMotion_;                        // the deadly pieces' motion from step to step
+    BlinkingHazards blinking_;                         // deadly pieces that went, for a while
+    std::optional<std::vector<Bounds2D>> drops_;       // the arena's open edges, once looked up
+    std::vector<HazardMotion::Mover> comingSweepers_;  // sweepers about to set off, as if moving
+    std::optional<Handle<PlayerDirection>> opponent_;  // the opponent's steering, once looked up
+    bool sheltering_ = false;                          // hid behind the opponent on the last step
+    int roundSteps_ = 0;                               // steps this computer fighter has fought
+    bool strikePending_ = false;                       // a let-go waiting until it would strike
+    int strikeWait_ = 0;                               // steps it still waits before letting go anyway
 };
 
 }  // namespace rc

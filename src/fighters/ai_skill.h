@@ -18,6 +18,16 @@ bool picksSide(int level);
 // little above, so the approach goes over and round; from the far side it is the trunk itself.
 Vec2 aimPoint(int level, Vec2 trunk, std::optional<Vec2> hazard, Vec2 hand);
 
+// Whether a computer fighter of `level` shelters behind its opponent from a sweeper: a piece crossing the
+// arena takes whoever it meets first, so from this level the computer keeps the opponent between itself
+// and the sweeper that will reach the opponent first.
+bool shelters(int level);
+
+// The point beyond the trunk, as seen from `sweeper` (where the sweeper is), that a sheltering fighter
+// with its hand at `hand` steers at: round and over the opponent while on the sweeper's side, then close
+// behind it.
+Vec2 shelterPoint(Vec2 trunk, Vec2 sweeper, Vec2 hand);
+
 // The share of its steering speed a computer fighter of `level` uses: 0.8 up to level 5, then 0.05
 // more per level, 1 at level 9.
 float speedShare(int level);

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "game_state/scene_names.h"
-#include "match/endgame.h"
+#include "fighters/standing_ground.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/region_shapes.h"
@@ -12,7 +11,6 @@
 namespace rc::covered_hazards {
 
 namespace {
-constexpr int kGroundMask = (1 << layers::kGround) | (1 << layers::kAnchorSurface);
 // Ground is looked for in columns half a stride apart, across a span a little wider than the narrowest
 // pit: over a hazard, centred on the trunk; beside one, from its near edge inwards. A gap the fighter
 // steps over (no more than kSteppedGap columns without ground) still counts as covered: a bridge's
@@ -20,8 +18,6 @@ constexpr int kGroundMask = (1 << layers::kGround) | (1 << layers::kAnchorSurfac
 constexpr float kColumnStep = 0.5f;
 constexpr int kColumns = 7;
 constexpr int kSteppedGap = 2;
-
-bool isGround(const Collider2D* c) { return !c->isTrigger && !c->gameObject().get<endgame>(); }
 
 // A piece narrower than the span looked across (an urchin on the sand) is no pond under a deck.
 bool covered(PhysicsWorld& physics, const Bounds2D& hazard, Vec2 trunk, Vec2 target) {
@@ -38,7 +34,8 @@ bool covered(PhysicsWorld& physics, const Bounds2D& hazard, Vec2 trunk, Vec2 tar
     std::array<float, kColumns> xs;
     for (int i = 0; i < kColumns; ++i) xs[i] = from + step * static_cast<float>(i);
     auto [left, right] = std::minmax_element(xs.begin(), xs.end());
-    const RegionShapes ground(physics, {{*left, hazard.max.y}, {*right, trunk.y}}, kGroundMask, isGround);
+    const RegionShapes ground(physics, {{*left, hazard.max.y}, {*right, trunk.y}},
+                              standing_ground::kLayerMask, standing_ground::holds);
     int missed = 0;
     for (float x : xs) {
         // The ray down misses a piece it starts inside: that one is looked for at the top itself.

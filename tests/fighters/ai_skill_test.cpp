@@ -34,6 +34,26 @@ TEST(AiSkill, FromLevelSevenTheChaseComesRoundToTheSideAwayFromTheHazard) {
     EXPECT_TRUE(ai_skill::picksSide(7));
 }
 
+TEST(AiSkill, FromLevelThreeTheComputerWaitsBehindItsOpponentFromASweeper) {
+    const Vec2 trunk{-8, 2};
+    struct Case {
+        const char* what;
+        Vec2 hand, sweeper, aim;
+    };
+    const Case cases[] = {
+        {"on the sweeper's side: round and over to the far side", {-12, 2}, {-30, 2}, {-5.5f, 3}},
+        {"already behind: close behind the trunk", {-5, 2}, {-30, 2}, {-6.5f, 2}},
+        {"a sweeper from the middle: behind on the outer side", {-5, 2}, {0, 2}, {-10.5f, 3}},
+    };
+    for (const Case& c : cases) {
+        Vec2 got = ai_skill::shelterPoint(trunk, c.sweeper, c.hand);
+        EXPECT_NEAR(got.x, c.aim.x, 1e-5f) << c.what;
+        EXPECT_NEAR(got.y, c.aim.y, 1e-5f) << c.what;
+    }
+    EXPECT_FALSE(ai_skill::shelters(2));
+    EXPECT_TRUE(ai_skill::shelters(3));
+}
+
 TEST(AiSkill, LevelsBelowNineSteerALittleSlower) {
     const float share[] = {0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.85f, 0.9f, 0.95f, 1.0f, 1.0f};
     for (int level = 0; level <= 10; ++level)

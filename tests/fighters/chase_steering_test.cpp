@@ -50,6 +50,9 @@ TEST(ChaseSteering, ARoundThatDragsOnMakesItBolder) {
     }
     EXPECT_FLOAT_EQ(ChaseSteering(9, 75).hazardMargin(), full / 2);
     EXPECT_FLOAT_EQ(ChaseSteering(9, 600).hazardMargin(), full / 2);  // never careless
+    // Sweepers are read ahead until it is at its boldest.
+    EXPECT_TRUE(ChaseSteering(9, 74).heedsSweepers());
+    EXPECT_FALSE(ChaseSteering(9, 75).heedsSweepers());
 }
 
 TEST(ChaseSteering, BesideAPitAHighLevelStepsBackAndOverItGetsOutByTheNearerSide) {
@@ -125,16 +128,22 @@ TEST(ChaseSteering, AHazardBelowCountsMostlyByTheSidewaysGapAndPointsTheWayOut) 
     // Above a pit and beside it the way out is straight sideways, as far as the gap is.
     Bounds2D pit{{-1, -1}, {1, 0}};
     Vec2 beside = ChaseSteering::clearance({2, 3}, pit);
-    EXPECT_NEAR(beside.x, std::hypot(1.0f, 1.8f), 1e-5f);
+    EXPECT_NEAR(beside.x, std::hypot(1.0f, 1.35f), 1e-5f);
     EXPECT_EQ(beside.y, 0);
     EXPECT_LT(ChaseSteering::clearance({-2, 3}, pit).x, 0);
     // Right over it: out by the nearer edge, and up.
     Vec2 over = ChaseSteering::clearance({-0.8f, 2}, pit);
     EXPECT_LT(over.x, 0);
     EXPECT_NEAR(over.y, -over.x, 1e-5f);
-    EXPECT_NEAR(over.length(), 1.2f, 1e-5f);
+    EXPECT_NEAR(over.length(), 0.9f, 1e-5f);
     // Over a sea under the whole floor, far from its ends, only up.
-    EXPECT_EQ(ChaseSteering::clearance({0, 2}, {{-60, -8}, {60, -3}}), (Vec2{0, 3}));
+    EXPECT_EQ(ChaseSteering::clearance({0, 2}, {{-60, -8}, {60, -3}}), (Vec2{0, 2.25f}));
+    // Inside the long box of a train's track: up, the nearest way out, and at no distance, so the
+    // push is at its strongest however long the box is.
+    Vec2 inside = ChaseSteering::clearance({0, -1}, {{-100, -3.3f}, {100, -0.3f}});
+    EXPECT_EQ(inside.x, 0);
+    EXPECT_GT(inside.y, 0);
+    EXPECT_LT(inside.length(), 0.01f);
 
     // Of a head high over a gorge and a foot just beside it, the foot is the one at risk.
     std::vector<Bounds2D> gorge{{{-1, -6}, {1, -5}}};

@@ -437,6 +437,7 @@ TEST_F(PlayerDirectionTest, ALetGoWhoseDashWouldRunIntoSpikesIsHeldBack) {
     EXPECT_FALSE(pd->strikePending());
 
     spikes->setActive(false);
+    steps(BlinkingHazards::kRememberSteps + 1);  // gone for good, not blinking
     decideToLetGo();
     steps(1);
     EXPECT_EQ(pd->direction, Vec2{});  // a clear line: let go at once
