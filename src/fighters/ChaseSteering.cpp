@@ -24,6 +24,12 @@ constexpr float kOutOverTheEdge = 2.5f;
 constexpr float kBoldAfter = 30;
 constexpr float kBoldOver = 90;
 constexpr float kBoldest = 0.5f;
+// Two fighters still at it after kLastStandAfter seconds are mostly held apart by the same wall spikes or
+// gorge edge, each kept off by its boldest margin: the rest of the caution goes over kLastStandOver
+// seconds, down to kLastStand of the margins, so they close in and settle it.
+constexpr float kLastStandAfter = 120;
+constexpr float kLastStandOver = 30;
+constexpr float kLastStand = 0.1f;
 constexpr int kTimedStrikesFrom = 7;
 // A strike from further away mostly misses, and a missed dash carries the striker across the arena.
 constexpr float kStrikeReach = 4.5f;
@@ -44,6 +50,8 @@ ChaseSteering::ChaseSteering(int level, float roundSeconds) {
     float caution = std::clamp(1 - (roundSeconds - kBoldAfter) / kBoldOver, kBoldest, 1.0f);
     hazardMargin_ = kHazardMargin[level] * caution;
     heedsSweepers_ = caution > kBoldest;
+    float lastStand = std::clamp((roundSeconds - kLastStandAfter) / kLastStandOver, 0.0f, 1.0f);
+    hazardMargin_ *= 1 - lastStand * (1 - kLastStand / kBoldest);
     if (level >= kTimedStrikesFrom) strikeReach_ = kStrikeReach;
     looksBeforeStriking_ = level >= kLooksBeforeStrikingFrom;
     trustsTheBlow_ = level >= kTrustsTheBlowFrom;

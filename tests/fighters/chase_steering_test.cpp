@@ -49,7 +49,11 @@ TEST(ChaseSteering, ARoundThatDragsOnMakesItBolder) {
         before = m;
     }
     EXPECT_FLOAT_EQ(ChaseSteering(9, 75).hazardMargin(), full / 2);
-    EXPECT_FLOAT_EQ(ChaseSteering(9, 600).hazardMargin(), full / 2);  // never careless
+    EXPECT_FLOAT_EQ(ChaseSteering(9, 120).hazardMargin(), full / 2);
+    // A round past two minutes is a stand-off: the margins close in to a tenth, never to nothing.
+    EXPECT_LT(ChaseSteering(9, 135).hazardMargin(), full / 2);
+    EXPECT_FLOAT_EQ(ChaseSteering(9, 150).hazardMargin(), full / 10);
+    EXPECT_FLOAT_EQ(ChaseSteering(9, 600).hazardMargin(), full / 10);
     // Sweepers are read ahead until it is at its boldest.
     EXPECT_TRUE(ChaseSteering(9, 74).heedsSweepers());
     EXPECT_FALSE(ChaseSteering(9, 75).heedsSweepers());
