@@ -125,22 +125,23 @@ std::optional<Vec2> PlayerDirection::firstSweeper(Vec2 trunk) const {
     return hazard_pieces::firstSweeper(all, trunk);
 }
 
-bool PlayerDirection::opponentShelters(const GameObject& target) {
+bool PlayerDirection::opponentIsComputer(const GameObject& target) {
     if (!opponent_) {
         opponent_.emplace();
         if (const GameObject* root = target.parent())
             for (GameObject* part : root->children())
                 if (auto* steer = part->get<PlayerDirection>()) *opponent_ = steer;
     }
-    return *opponent_ && (*opponent_)->sheltering();
+    return *opponent_ && (*opponent_)->AI;
 }
 
 Vec2 PlayerDirection::aimPoint(Vec2 trunk, Vec2 hand, const std::vector<Bounds2D>& hazards,
-                               bool opponentShelters) {
+                               bool opponentIsComputer) {
     bool hides = ai_skill::shelters(Level) && steering().heedsSweepers();
     std::optional<Vec2> sweeper = hides ? firstSweeper(trunk) : std::nullopt;
-    sheltering_ = shelter_turns::hides(sweeper.has_value(), opponentShelters, sheltering_, PlayerOneOrTwo);
-    if (sheltering_) return ai_skill::shelterPoint(trunk, *sweeper, hand);
+    int rounds = SkinChoose ? SkinChoose->nombreParty : 0;
+    if (shelter_turns::hides(sweeper.has_value(), opponentIsComputer, rounds, PlayerOneOrTwo))
+        return ai_skill::shelterPoint(trunk, *sweeper, hand);
     if (!ai_skill::picksSide(Level)) return trunk;
     Vec2 part;
     Bounds2D nearest;
@@ -176,7 +177,7 @@ std::optional<ChaseSteering::Scene> PlayerDirection::chaseScene() {
     if (steering().hazardMargin() > 0 || ai_skill::picksSide(Level))
         scene.hazards = hazardsAhead(target->transform().position().xy());
     scene.target =
-        aimPoint(target->transform().position().xy(), scene.hand, scene.hazards, opponentShelters(*target));
+        aimPoint(target->transform().position().xy(), scene.hand, scene.hazards, opponentIsComputer(*target));
     if (steering().hazardMargin() > 0) {
         std::vector<Vec2> parts;
         for (const Handle<GameObject>& part : bodyParts_)

@@ -83,8 +83,6 @@ class PlayerDirection : public Behaviour {
     // How long a timed let-go waits for the opponent before it lets go anyway: thrown and cast powers
     // must still go off against an opponent who keeps away.
     static constexpr int kStrikeWait = 12;
-    // Whether this computer fighter hid behind its opponent from a sweeper on its last step.
-    bool sheltering() const { return sheltering_; }
 
   private:
     void readDirection();
@@ -102,10 +100,10 @@ class PlayerDirection : public Behaviour {
     // `target` left out.
     std::vector<Bounds2D> hazardsAhead(Vec2 target);
     // Where the chase steers, for the opponent's trunk, with the arena's deadly pieces.
-    // A sweeper coming makes it hide behind the opponent, unless the opponent already hides behind it.
-    Vec2 aimPoint(Vec2 trunk, Vec2 hand, const std::vector<Bounds2D>& hazards, bool opponentShelters);
-    // Whether the opponent whose trunk is `target` hides behind this fighter (a computer opponent).
-    bool opponentShelters(const GameObject& target);
+    // A sweeper coming makes it hide behind the opponent, against a computer only in its turn.
+    Vec2 aimPoint(Vec2 trunk, Vec2 hand, const std::vector<Bounds2D>& hazards, bool opponentIsComputer);
+    // Whether the opponent whose trunk is `target` is a computer fighter.
+    bool opponentIsComputer(const GameObject& target);
     // Of the pieces crossing (or about to cross) the arena toward the opponent's trunk at its height,
     // the one that reaches it first.
     std::optional<Vec2> firstSweeper(Vec2 trunk) const;
@@ -117,7 +115,6 @@ class PlayerDirection : public Behaviour {
     std::optional<std::vector<Bounds2D>> drops_;       // the arena's open edges, once looked up
     std::vector<HazardMotion::Mover> comingSweepers_;  // sweepers about to set off, as if moving
     std::optional<Handle<PlayerDirection>> opponent_;  // the opponent's steering, once looked up
-    bool sheltering_ = false;                          // hid behind the opponent on the last step
     int roundSteps_ = 0;                               // steps this computer fighter has fought
     bool strikePending_ = false;                       // a let-go waiting until it would strike
     int strikeWait_ = 0;                               // steps it still waits before letting go anyway

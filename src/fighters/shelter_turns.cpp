@@ -2,10 +2,10 @@
 
 namespace rc::shelter_turns {
 
-bool hides(bool wants, bool opponentHides, bool hidBefore, bool rightHand) {
+bool hides(bool wants, bool opponentIsComputer, int roundsPlayed, bool rightHand) {
     if (!wants) return false;
-    if (!opponentHides) return true;
-    return hidBefore && rightHand;
+    if (!opponentIsComputer) return true;
+    return (roundsPlayed % 2 == 1) == rightHand;
 }
 
 }  // namespace rc::shelter_turns

@@ -1,4 +1,4 @@
-// Of two computers, only one hides behind the other from a sweeper.
+// Of two computers, only one hides behind the other from a sweeper, the sides taking turns.
 #include "fighters/shelter_turns.h"
 
 #include <gtest/gtest.h>
@@ -6,33 +6,18 @@
 namespace rc {
 namespace {
 
-TEST(ShelterTurns, OnlyOneOfTwoFightersHidesBehindTheOther) {
-    struct Case {
-        const char* what;
-        bool wants, opponentHides, hidBefore, rightHand, hides;
-    };
-    const Case cases[] = {
-        {"no sweeper coming", false, false, true, true, false},
-        {"the opponent does not hide: hide", true, false, false, false, true},
-        {"the opponent hid first: fight on", true, true, false, true, false},
-        {"both began together: the left-hand fighter gives way", true, true, true, false, false},
-        {"both began together: the right-hand fighter keeps on", true, true, true, true, true},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(shelter_turns::hides(c.wants, c.opponentHides, c.hidBefore, c.rightHand), c.hides)
-            << c.what;
-}
-
-TEST(ShelterTurns, TwoFightersThatBothWantToHideSettleOnOneWhateverTheOrderTheyLook) {
-    for (bool rightLooksFirst : {false, true}) {
-        bool left = false, right = false;  // whether each hid on its last step
-        for (int step = 0; step < 4; ++step) {
-            if (rightLooksFirst) right = shelter_turns::hides(true, left, right, true);
-            left = shelter_turns::hides(true, right, left, false);
-            if (!rightLooksFirst) right = shelter_turns::hides(true, left, right, true);
-        }
-        EXPECT_NE(left, right) << (rightLooksFirst ? "right first" : "left first");
+TEST(ShelterTurns, AgainstAComputerOnlyOneSideHidesARoundAndTheSidesTakeTurns) {
+    EXPECT_FALSE(shelter_turns::hides(false, false, 0, false)) << "no sweeper coming";
+    for (bool right : {false, true}) EXPECT_TRUE(shelter_turns::hides(true, false, 3, right)) << "a player";
+    int leftRounds = 0, rightRounds = 0;
+    for (int round = 0; round < 10; ++round) {
+        bool left = shelter_turns::hides(true, true, round, false);
+        bool right = shelter_turns::hides(true, true, round, true);
+        EXPECT_NE(left, right) << "round " << round;
+        leftRounds += left;
+        rightRounds += right;
     }
+    EXPECT_EQ(leftRounds, rightRounds);
 }
 
 }  // namespace
