@@ -10,6 +10,7 @@
 #include "fighters/ai_skill.h"
 #include "fighters/covered_hazards.h"
 #include "fighters/drop_edges.h"
+#include "fighters/gorges.h"
 #include "fighters/hazard_pieces.h"
 #include "game_state/scene_names.h"
 #include "match/endgame.h"
@@ -144,9 +145,14 @@ std::vector<Bounds2D> PlayerDirection::hazardsAhead(Vec2 target) {
         std::vector<Bounds2D> boxes;
         for (const HazardMotion::Piece& p : pieces) boxes.push_back(p.box);
         drops_ = drop_edges::find(physics, boxes, ChaseSteering::kWidestPit, kDropSpan);
+        std::vector<Bounds2D> mouths = gorges::find(world());
+        drops_->insert(drops_->end(), mouths.begin(), mouths.end());
+        tracks_ = track_pits::find(physics, track_pits::trains(world()), kDropSpan);
     }
     std::vector<Bounds2D> hazards = hazardMotion_.update(pieces);
     hazards.insert(hazards.end(), drops_->begin(), drops_->end());
+    for (const track_pits::Pit& pit : tracks_)
+        if (track_pits::running(pit, world())) hazards.push_back(pit.box);
     if (!RelativeCorpsPoint) return hazards;
     return covered_hazards::uncovered(physics, hazards, RelativeCorpsPoint->position(), target);
 }

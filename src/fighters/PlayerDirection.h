@@ -9,6 +9,7 @@
 #include "fighters/LeftJoystick.h"
 #include "fighters/RightJoystick.h"
 #include "fighters/hazard_motion.h"
+#include "fighters/track_pits.h"
 #include "game_state/GameManager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -107,6 +108,7 @@ class PlayerDirection : public Behaviour {
     std::vector<Handle<GameObject>> bodyParts_;        // what keeps clear of hazards (computer fighters)
     HazardMotion hazardMotion_;                        // the deadly pieces' motion from step to step
     std::optional<std::vector<Bounds2D>> drops_;       // the arena's open edges, once looked up
+    std::vector<track_pits::Pit> tracks_;              // the pits of sunken tracks, looked up with them
     std::vector<HazardMotion::Mover> comingSweepers_;  // sweepers about to set off, as if moving
     int roundSteps_ = 0;                               // steps this computer fighter has fought
     bool strikePending_ = false;                       // a let-go waiting until it would strike
