@@ -29,7 +29,7 @@ std::vector<Bounds2D> find(World& world) {
              open_stretches::between(physics, box.min.x - kBanksBeside, box.max.x + kBanksBeside,
                                      box.max.y + kDeepest, box.max.y))
             if (s.from <= box.max.x && s.to >= box.min.x && s.bankTop > box.max.y)
-                out.push_back({{s.from, box.min.y}, {s.to, s.bankTop}});
+                out.push_back(open_stretches::mouth(s, box.min.y));
     }
     return out;
 }

@@ -12,6 +12,7 @@ namespace rc::open_stretches {
 namespace {
 constexpr float kColumnStep = 0.5f;
 constexpr int kSteppedGap = 2;
+constexpr float kThroughTheFloor = 20;
 
 // The top of the ground in the column at `x` between `top` and `bottom`, if any.
 std::optional<float> bankTop(PhysicsWorld& physics, float x, float top, float bottom) {
@@ -40,6 +41,10 @@ std::vector<Stretch> between(PhysicsWorld& physics, float from, float to, float 
         leftX = x;
     }
     return out;
+}
+
+Bounds2D mouth(const Stretch& s, float bottom) {
+    return {{s.from, bottom - kThroughTheFloor}, {s.to, s.bankTop}};
 }
 
 }  // namespace rc::open_stretches

@@ -17,7 +17,7 @@ namespace {
 // viaduct over the station) is no way down into it.
 constexpr float kShin = 1.5f;
 // Steps of warning before a train reaches a pit: enough to climb out of the track or to finish crossing.
-constexpr int kWarning = 200;
+constexpr int kWarning = 300;
 
 bool sameBox(const Bounds2D& a, const Bounds2D& b) { return a.min == b.min && a.max == b.max; }
 
@@ -27,7 +27,7 @@ void pitsOver(PhysicsWorld& physics, const Train& train, float halfSpan, std::ve
     for (const open_stretches::Stretch& s :
          open_stretches::between(physics, std::max(lane.min.x, -halfSpan), std::min(lane.max.x, halfSpan),
                                  lane.max.y + kShin, lane.max.y)) {
-        Bounds2D box{{s.from, lane.min.y}, {s.to, s.bankTop}};
+        Bounds2D box = open_stretches::mouth(s, lane.min.y);
         auto same = std::find_if(out.begin(), out.end(), [&](const Pit& p) { return sameBox(p.box, box); });
         if (same == out.end())
             out.push_back({box, {train}});
