@@ -17,7 +17,7 @@ namespace {
 // viaduct over the station) is no way down into it.
 constexpr float kShin = 1.5f;
 // Steps of warning before a train reaches a pit: enough to climb out of the track or to finish crossing.
-constexpr int kWarning = 300;
+constexpr int kWarning = 450;
 
 bool sameBox(const Bounds2D& a, const Bounds2D& b) { return a.min == b.min && a.max == b.max; }
 
