@@ -70,26 +70,16 @@ Span travel(const MovibleObject& mover, float firstStep, float secondStep, float
         int steps;
         float step;
     };
-    Leg legs[3];
-    switch (mover.state) {
-        case 1:
-            legs[0] = {mover.time1Actual, firstStep}, legs[1] = {mover.time2Max, secondStep};
-            legs[2] = {mover.timePauseMax, 0};
-            break;
-        case 2:
-            legs[0] = {mover.time2Actual, secondStep}, legs[1] = {mover.timePauseMax, 0};
-            legs[2] = {mover.time1Max, firstStep};
-            break;
-        case 3:
-            legs[0] = {mover.timePauseActual, 0}, legs[1] = {mover.time1Max, firstStep};
-            legs[2] = {mover.time2Max, secondStep};
-            break;
-        default:
-            return {x, x};
-    }
+    // The round it goes through, from the pause, and where in it the mover is.
+    const Leg round[3] = {{mover.timePauseMax, 0}, {mover.time1Max, firstStep}, {mover.time2Max, secondStep}};
+    const int stateAt[4] = {-1, 1, 2, 0};
+    const int left[4] = {0, mover.time1Actual, mover.time2Actual, mover.timePauseActual};
+    if (mover.state < 1 || mover.state > 3) return {x, x};
+    int at = stateAt[mover.state];
     Span span{x, x};
-    for (const Leg& leg : legs) {
-        int n = std::clamp(leg.steps, 0, steps);
+    for (int i = 0; i < 3; ++i) {
+        const Leg& leg = round[(at + i) % 3];
+        int n = std::clamp(i == 0 ? left[mover.state] : leg.steps, 0, steps);
         x += leg.step * static_cast<float>(n);
         span = {std::min(span.min, x), std::max(span.max, x)};
         steps -= n;

@@ -52,7 +52,6 @@ TEST_F(Gorges, SpikesOnOpenGroundOrOnAMoverHaveNoGorge) {
     GameObject* carried = spikes({0, -4.5f});
     carried->add<MovibleObject>()->Moove1 = {0, 10};
     EXPECT_TRUE(gorges::find(world).empty()) << "a piece that moves is read where it goes";
-
 }
 
 }  // namespace
