@@ -39,8 +39,8 @@ constexpr int kTrustsTheBlowFrom = 8;
 
 ChaseSteering::ChaseSteering(int level, float roundSeconds) {
     level = std::clamp(level, 1, 9);
-    float caution = std::clamp(1 - (roundSeconds - kBoldAfter) / kBoldOver, kBoldest, 1.0f);
-    hazardMargin_ = kHazardMargin[level] * caution;
+    caution_ = std::clamp(1 - (roundSeconds - kBoldAfter) / kBoldOver, kBoldest, 1.0f);
+    hazardMargin_ = kHazardMargin[level] * caution_;
     if (level >= kTimedStrikesFrom) strikeReach_ = kStrikeReach;
     looksBeforeStriking_ = level >= kLooksBeforeStrikingFrom;
     trustsTheBlow_ = level >= kTrustsTheBlowFrom;

@@ -45,6 +45,8 @@ class ChaseSteering {
     bool strikeLineClear(const Scene& s, Vec2 aim) const;
 
     float hazardMargin() const { return hazardMargin_; }
+    // How much of its caution the computer keeps this far into the round (1 down to a half).
+    float caution() const { return caution_; }
     bool timesStrikes() const { return strikeReach_ > 0; }
     bool looksBeforeStriking() const { return looksBeforeStriking_; }
 
@@ -69,6 +71,7 @@ class ChaseSteering {
     Vec2 withoutStepTowards(Vec2 d, Vec2 part, const Bounds2D& hazard) const;
 
     float hazardMargin_ = 0;
+    float caution_ = 1;
     float strikeReach_ = 0;
     bool looksBeforeStriking_ = false;
     bool trustsTheBlow_ = false;

@@ -151,8 +151,9 @@ std::vector<Bounds2D> PlayerDirection::hazardsAhead(Vec2 target) {
     }
     std::vector<Bounds2D> hazards = hazardMotion_.update(pieces);
     hazards.insert(hazards.end(), drops_->begin(), drops_->end());
+    float caution = steering().caution();
     for (const track_pits::Pit& pit : tracks_)
-        if (track_pits::running(pit, world())) hazards.push_back(pit.box);
+        if (track_pits::running(pit, world(), caution)) hazards.push_back(pit.box);
     if (!RelativeCorpsPoint) return hazards;
     return covered_hazards::uncovered(physics, hazards, RelativeCorpsPoint->position(), target);
 }

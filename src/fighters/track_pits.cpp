@@ -87,14 +87,15 @@ Span travel(const MovibleObject& mover, float firstStep, float secondStep, float
     return span;
 }
 
-bool running(const Pit& pit, const World& world) {
+bool running(const Pit& pit, const World& world, float caution) {
     float dt = world.time().fixedDeltaTime;
+    int warning = static_cast<int>(kWarning * caution);
     for (const Train& train : pit.trains) {
         const GameObject* carrier = train.carrier.get();
         auto* mover = carrier ? carrier->get<MovibleObject>() : nullptr;
         if (!mover || !carrier->activeInHierarchy()) continue;
         auto [first, second] = legSteps(*carrier, *mover, dt);
-        Span span = travel(*mover, first, second, carrier->transform().position().x, kWarning);
+        Span span = travel(*mover, first, second, carrier->transform().position().x, warning);
         if (span.min + train.left <= pit.box.max.x && span.max + train.right >= pit.box.min.x) return true;
     }
     return false;

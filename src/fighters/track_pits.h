@@ -39,8 +39,9 @@ std::vector<Train> trains(const World& world);
 // the top of the platforms beside it.
 std::vector<Pit> find(PhysicsWorld& physics, const std::vector<Train>& trains, float halfSpan);
 
-// Whether a train is over `pit` now or will be within the warning a fighter needs to climb out.
-bool running(const Pit& pit, const World& world);
+// Whether a train is over `pit` now or will be within the warning a fighter needs to climb out, of
+// which it keeps the share `caution`: a round that drags on makes the computer bolder.
+bool running(const Pit& pit, const World& world, float caution = 1);
 
 // The x a carrier at `x` passes over during the next `steps` steps of `mover`'s round of pause and legs,
 // with `firstStep` and `secondStep` its legs' motion per step.

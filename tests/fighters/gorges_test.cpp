@@ -44,7 +44,7 @@ TEST_F(Gorges, SpikesDownACrevasseMakeItsMouthDeadly) {
 }
 
 TEST_F(Gorges, SpikesOnOpenGroundOrOnAMoverHaveNoGorge) {
-    ground();
+    solid(ground());
     spikes({0, 0.4f});
     EXPECT_TRUE(gorges::find(world).empty()) << "on the floor, with no banks over them";
 

@@ -83,8 +83,9 @@ TEST_F(Station, TheOpenTrackBetweenPlatformsIsAPitWhileATrainComes) {
     EXPECT_LT(pit.min.y, -10) << "down through the track: from inside, the way out is up";
 
     EXPECT_FALSE(track_pits::running(pits[0], world)) << "the train waits a long while yet";
-    train->timePauseActual = 10;
+    train->timePauseActual = 300;
     EXPECT_TRUE(track_pits::running(pits[0], world)) << "it sets off and is here within seconds";
+    EXPECT_FALSE(track_pits::running(pits[0], world, 0.5f)) << "late in a round, it may be crossed yet";
     train->state = 1;
     train->time1Actual = 300;
     train->gameObject().transform().setPosition({-40, -1.8f, 0});
