@@ -27,6 +27,7 @@ void pitsOver(PhysicsWorld& physics, const Train& train, float halfSpan, std::ve
     for (const open_stretches::Stretch& s :
          open_stretches::between(physics, std::max(lane.min.x, -halfSpan), std::min(lane.max.x, halfSpan),
                                  lane.max.y + kShin, lane.max.y)) {
+        if (s.bankTop >= lane.max.y + kShin) continue;  // a block standing over the lane is no bank
         Bounds2D box = open_stretches::mouth(s, lane.min.y);
         auto same = std::find_if(out.begin(), out.end(), [&](const Pit& p) { return sameBox(p.box, box); });
         if (same == out.end())
