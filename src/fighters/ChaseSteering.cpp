@@ -47,9 +47,9 @@ constexpr int kTrustsTheBlowFrom = 8;
 
 ChaseSteering::ChaseSteering(int level, float roundSeconds) {
     level = std::clamp(level, 1, 9);
-    float caution = std::clamp(1 - (roundSeconds - kBoldAfter) / kBoldOver, kBoldest, 1.0f);
-    hazardMargin_ = kHazardMargin[level] * caution;
-    heedsSweepers_ = caution > kBoldest;
+    caution_ = std::clamp(1 - (roundSeconds - kBoldAfter) / kBoldOver, kBoldest, 1.0f);
+    hazardMargin_ = kHazardMargin[level] * caution_;
+    heedsSweepers_ = caution_ > kBoldest;
     float lastStand = std::clamp((roundSeconds - kLastStandAfter) / kLastStandOver, 0.0f, 1.0f);
     hazardMargin_ *= 1 - lastStand * (1 - kLastStand / kBoldest);
     if (level >= kTimedStrikesFrom) strikeReach_ = kStrikeReach;

@@ -47,6 +47,8 @@ class ChaseSteering {
     float hazardMargin() const { return hazardMargin_; }
     // Whether it reads the pieces sweeping the arena ahead of their motion (all but the boldest).
     bool heedsSweepers() const { return heedsSweepers_; }
+    // How much of its caution the computer keeps this far into the round (1 down to a half).
+    float caution() const { return caution_; }
     bool timesStrikes() const { return strikeReach_ > 0; }
     bool looksBeforeStriking() const { return looksBeforeStriking_; }
 
@@ -71,6 +73,7 @@ class ChaseSteering {
     Vec2 withoutStepTowards(Vec2 d, Vec2 part, const Bounds2D& hazard) const;
 
     float hazardMargin_ = 0;
+    float caution_ = 1;
     float strikeReach_ = 0;
     bool looksBeforeStriking_ = false;
     bool trustsTheBlow_ = false;

@@ -10,6 +10,7 @@
 #include "fighters/ai_skill.h"
 #include "fighters/covered_hazards.h"
 #include "fighters/drop_edges.h"
+#include "fighters/gorges.h"
 #include "fighters/hazard_pieces.h"
 #include "fighters/shelter_turns.h"
 #include "game_state/scene_names.h"
@@ -158,12 +159,18 @@ std::vector<Bounds2D> PlayerDirection::hazardsAhead(Vec2 target) {
         std::vector<Bounds2D> boxes;
         for (const HazardMotion::Piece& p : pieces) boxes.push_back(p.box);
         drops_ = drop_edges::find(physics, boxes, ChaseSteering::kWidestPit, kDropSpan);
+        std::vector<Bounds2D> mouths = gorges::find(world());
+        drops_->insert(drops_->end(), mouths.begin(), mouths.end());
+        tracks_ = track_pits::find(physics, track_pits::trains(world()), kDropSpan);
     }
     bool heeds = steering().heedsSweepers();
     std::vector<Bounds2D> hazards = hazardMotion_.update(pieces, heeds ? HazardMotion::kAheadSteps : 0);
     std::vector<Bounds2D> blinking = blinking_.update(pieces);
     hazards.insert(hazards.end(), blinking.begin(), blinking.end());
     hazards.insert(hazards.end(), drops_->begin(), drops_->end());
+    float caution = steering().caution();
+    for (const track_pits::Pit& pit : tracks_)
+        if (track_pits::running(pit, world(), caution)) hazards.push_back(pit.box);
     if (!RelativeCorpsPoint) return hazards;
     return covered_hazards::uncovered(physics, hazards, RelativeCorpsPoint->position(), target);
 }

@@ -10,6 +10,7 @@
 #include "fighters/RightJoystick.h"
 #include "fighters/blinking_hazards.h"
 #include "fighters/hazard_motion.h"
+#include "fighters/track_pits.h"
 #include "game_state/GameManager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -113,6 +114,7 @@ class PlayerDirection : public Behaviour {
     HazardMotion hazardMotion_;                        // the deadly pieces' motion from step to step
     BlinkingHazards blinking_;                         // deadly pieces that went, for a while
     std::optional<std::vector<Bounds2D>> drops_;       // the arena's open edges, once looked up
+    std::vector<track_pits::Pit> tracks_;              // the pits of sunken tracks, looked up with them
     std::vector<HazardMotion::Mover> comingSweepers_;  // sweepers about to set off, as if moving
     std::optional<Handle<PlayerDirection>> opponent_;  // the opponent's steering, once looked up
     int roundSteps_ = 0;                               // steps this computer fighter has fought

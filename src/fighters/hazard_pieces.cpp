@@ -17,14 +17,6 @@ constexpr float kSweeperReach = 1.5f;
 // opponent takes a few seconds.
 constexpr int kSweeperLead = 400;
 
-// The mover that carries a piece: on the piece itself or on its parent.
-std::pair<const GameObject*, MovibleObject*> carrierOf(const GameObject& piece) {
-    if (auto* mover = piece.get<MovibleObject>()) return {&piece, mover};
-    if (const GameObject* parent = piece.parent())
-        if (auto* mover = parent->get<MovibleObject>()) return {parent, mover};
-    return {nullptr, nullptr};
-}
-
 // A piece about to set off sideways, as a mover with the step its first leg will take.
 void addComing(const GameObject& carrier, const MovibleObject& mover, const Bounds2D& box, float dt,
                std::vector<HazardMotion::Mover>& out) {
@@ -35,17 +27,30 @@ void addComing(const GameObject& carrier, const MovibleObject& mover, const Boun
 // What a piece carried up and down sweeps over the mover's two legs, from `box`.
 std::optional<Bounds2D> upAndDownReach(const GameObject& carrier, const MovibleObject& mover,
                                        const Bounds2D& box, float dt) {
+    Journey j = journey(carrier, mover, box, dt);
+    if (std::fabs(j.firstLeg.y) <= std::fabs(j.firstLeg.x)) return std::nullopt;
+    return j.over;
+}
+}  // namespace
+
+std::pair<const GameObject*, MovibleObject*> carrierOf(const GameObject& piece) {
+    if (auto* mover = piece.get<MovibleObject>()) return {&piece, mover};
+    if (const GameObject* parent = piece.parent())
+        if (auto* mover = parent->get<MovibleObject>()) return {parent, mover};
+    return {nullptr, nullptr};
+}
+
+Journey journey(const GameObject& carrier, const MovibleObject& mover, const Bounds2D& box, float dt) {
     Vec2 first =
         carrier.transform().transformDirection(mover.Moove1 * dt * static_cast<float>(mover.time1Max));
     Vec2 second =
         carrier.transform().transformDirection(mover.Moove2 * dt * static_cast<float>(mover.time2Max));
-    if (std::fabs(first.y) <= std::fabs(first.x)) return std::nullopt;
     Bounds2D reach = HazardMotion::stretched(box, first, 1);
     Vec2 end = first + second;  // where the journey leaves it, short of the start when the legs differ
-    return Bounds2D{{std::min(reach.min.x, box.min.x + end.x), std::min(reach.min.y, box.min.y + end.y)},
-                    {std::max(reach.max.x, box.max.x + end.x), std::max(reach.max.y, box.max.y + end.y)}};
+    return {first,
+            {{std::min(reach.min.x, box.min.x + end.x), std::min(reach.min.y, box.min.y + end.y)},
+             {std::max(reach.max.x, box.max.x + end.x), std::max(reach.max.y, box.max.y + end.y)}}};
 }
-}  // namespace
 
 std::vector<HazardMotion::Piece> live(const World& world, std::vector<HazardMotion::Mover>& coming) {
     std::vector<HazardMotion::Piece> out;
