@@ -11,6 +11,7 @@
 #include "platform/physics/joint2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "support/fixture.h"
+#include "weapons/weapon_pins.h"
 
 namespace rc::test {
 namespace {
@@ -40,14 +41,9 @@ float widestPin(World& w) {
 
 TEST(SickleDuel, KeepsTheFightersWhole) {
     Session s;
-    s.options.headless = true;
     s.options.seed = 1;
-    s.options.content = sourcePath("content");
-    s.options.aiVsAi = std::pair{9, 9};
-    s.options.weapons = std::pair{kSickle, kSickle};
-    ASSERT_EQ(startSession(s), std::nullopt);
+    ASSERT_NO_FATAL_FAILURE(startWeaponDuel(s, kSickle));
     World& w = *s.world;
-    w.log().setEcho(false);
     float widest = 0;
     int at = 0;
     for (int step = 1; step <= kSteps; ++step) {
